@@ -1,0 +1,83 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace mg
+{
+
+/** What every Marrowgate processor shares: the stereo "Input"/"Output" buses, the parameter set with
+    its "PARAMETERS" state tree, the link from every parameter change to the plug-in's parameter
+    update, the common opening of the block processing, the fixed answers to the host, the accepted bus
+    layouts and the saved state block.
+
+    A plug-in derives from this, passes its name and parameter layout to the constructor, and fills in
+    prepareProcessing(), processAudio() and updateParameters(). */
+class PluginProcessor : public juce::AudioProcessor,
+                        public juce::AudioProcessorValueTreeState::Listener
+{
+public:
+    using ParameterLayout = juce::AudioProcessorValueTreeState::ParameterLayout;
+
+    PluginProcessor (juce::String pluginName, ParameterLayout layout, const BusesProperties& buses = stereoBuses());
+    ~PluginProcessor() override;
+
+    static BusesProperties stereoBuses();
+
+    //==============================================================================
+    const juce::String getName() const override { return name; }
+
+    void prepareToPlay (double sampleRate, int samplesPerBlock) final;
+    void releaseResources() override {}
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) final;
+    using juce::AudioProcessor::processBlock;
+
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return false; }
+    bool producesMidi() const override { return false; }
+    bool isMidiEffect() const override { return false; }
+    bool hasEditor() const override { return true; }
+
+    // One program, with a name: VST3 hosts and the SDK's validator reject an unnamed program.
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return "Default"; }
+    void changeProgramName (int, const juce::String&) override {}
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    /** Mono in and out, or stereo in and out. */
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    void parameterChanged (const juce::String& parameterID, float newValue) final;
+
+    /** The block size the processing was last prepared for (0 before the first preparation). */
+    int getPreparedBlockSize() const noexcept { return preparedBlockSize; }
+
+    juce::AudioProcessorValueTreeState apvts;
+
+protected:
+    /** Prepares the processing state; updateParameters() follows automatically. */
+    virtual void prepareProcessing (double sampleRate, int maximumBlockSize) = 0;
+
+    /** Processes one block in place. Never longer than the prepared block size: longer host blocks
+        arrive here in slices. Denormals are off and outputs without an input are already cleared. */
+    virtual void processAudio (juce::AudioBuffer<float>& buffer) = 0;
+
+    /** Re-reads every parameter into the processing state. Runs on whichever thread changed a
+        parameter, also during processAudio(), so it only stores values. */
+    virtual void updateParameters() = 0;
+
+    /** The current plain value of a parameter (an atomic load). */
+    float parameterValue (const juce::String& parameterID) const;
+
+private:
+    const juce::String name;
+    juce::StringArray parameterIDs;
+    int preparedBlockSize = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginProcessor)
+};
+
+} // namespace mg

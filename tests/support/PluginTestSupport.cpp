@@ -1,0 +1,212 @@
+#include "tests/support/PluginTestSupport.h"
+
+namespace mg::test
+{
+
+std::unique_ptr<juce::AudioProcessor> createPlugin()
+{
+    return std::unique_ptr<juce::AudioProcessor> (createPluginFilter());
+}
+
+static juce::AudioChannelSet channelSet (int channels)
+{
+    return channels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::canonicalChannelSet (channels);
+}
+
+bool setLayout (juce::AudioProcessor& processor, Layout layout)
+{
+    juce::AudioProcessor::BusesLayout buses;
+    buses.inputBuses.add (channelSet (layout.inputs));
+    buses.outputBuses.add (channelSet (layout.outputs));
+    return processor.setBusesLayout (buses);
+}
+
+void prepare (juce::AudioProcessor& processor, double sampleRate, int blockSize, Layout layout)
+{
+    EXPECT_TRUE (setLayout (processor, layout)) << layout.toString();
+    processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
+    processor.prepareToPlay (sampleRate, blockSize);
+}
+
+void process (juce::AudioProcessor& processor, juce::AudioBuffer<float>& buffer)
+{
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+}
+
+void processInBlocks (juce::AudioProcessor& processor, juce::AudioBuffer<float>& signal, int blockSize)
+{
+    for (int start = 0; start < signal.getNumSamples(); start += blockSize)
+    {
+        const auto length = juce::jmin (blockSize, signal.getNumSamples() - start);
+        juce::AudioBuffer<float> block (signal.getArrayOfWritePointers(), signal.getNumChannels(), start, length);
+        process (processor, block);
+    }
+}
+
+juce::AudioBuffer<float> constantSignal (int channels, int samples, float value)
+{
+    juce::AudioBuffer<float> buffer (channels, samples);
+    for (int c = 0; c < channels; ++c)
+        juce::FloatVectorOperations::fill (buffer.getWritePointer (c), value, samples);
+    return buffer;
+}
+
+juce::AudioBuffer<float> sineSignal (int channels, int samples, double frequency, double sampleRate, float amplitude)
+{
+    juce::AudioBuffer<float> buffer (channels, samples);
+    for (int c = 0; c < channels; ++c)
+        for (int n = 0; n < samples; ++n)
+            buffer.setSample (c, n, amplitude * (float) std::sin (juce::MathConstants<double>::twoPi * frequency * n / sampleRate));
+    return buffer;
+}
+
+juce::AudioBuffer<float> noiseSignal (int channels, int samples, float amplitude, juce::int64 seed)
+{
+    juce::Random random (seed);
+    juce::AudioBuffer<float> buffer (channels, samples);
+    for (int c = 0; c < channels; ++c)
+        for (int n = 0; n < samples; ++n)
+            buffer.setSample (c, n, amplitude * (2.0f * random.nextFloat() - 1.0f));
+    return buffer;
+}
+
+bool allFinite (const juce::AudioBuffer<float>& buffer)
+{
+    for (int c = 0; c < buffer.getNumChannels(); ++c)
+        for (int n = 0; n < buffer.getNumSamples(); ++n)
+            if (! std::isfinite (buffer.getSample (c, n)))
+                return false;
+    return true;
+}
+
+float peak (const juce::AudioBuffer<float>& buffer, int startSample)
+{
+    float result = 0;
+    for (int c = 0; c < buffer.getNumChannels(); ++c)
+        result = juce::jmax (result, buffer.getMagnitude (c, startSample, buffer.getNumSamples() - startSample));
+    return result;
+}
+
+float rms (const juce::AudioBuffer<float>& buffer, int channel, int startSample)
+{
+    return buffer.getRMSLevel (channel, startSample, buffer.getNumSamples() - startSample);
+}
+
+juce::RangedAudioParameter* findParameter (juce::AudioProcessor& processor, const juce::String& id)
+{
+    for (auto* parameter : processor.getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
+            if (ranged->getParameterID() == id)
+                return ranged;
+    return nullptr;
+}
+
+void setParameter (juce::AudioProcessor& processor, const juce::String& id, float plainValue)
+{
+    auto* parameter = findParameter (processor, id);
+    ASSERT_NE (parameter, nullptr) << id;
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+}
+
+float parameterValue (juce::AudioProcessor& processor, const juce::String& id)
+{
+    auto* parameter = findParameter (processor, id);
+    return parameter != nullptr ? parameter->convertFrom0to1 (parameter->getValue()) : std::numeric_limits<float>::quiet_NaN();
+}
+
+std::vector<float> normalisedValues (juce::AudioProcessor& processor)
+{
+    std::vector<float> values;
+    for (auto* parameter : processor.getParameters())
+        values.push_back (parameter->getValue());
+    return values;
+}
+
+void randomiseParameters (juce::AudioProcessor& processor, juce::Random& random)
+{
+    for (auto* parameter : processor.getParameters())
+        parameter->setValueNotifyingHost (random.nextFloat());
+}
+
+void expectParameters (juce::AudioProcessor& processor, const std::vector<ExpectedParameter>& expected)
+{
+    const auto& parameters = processor.getParameters();
+    ASSERT_EQ ((size_t) parameters.size(), expected.size());
+
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        const auto& want = expected[i];
+        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (parameters[(int) i]);
+        ASSERT_NE (parameter, nullptr);
+        SCOPED_TRACE (want.id);
+
+        EXPECT_EQ (parameter->getParameterID(), want.id);
+        EXPECT_EQ (parameter->getName (1024), want.name);
+        const auto& range = parameter->getNormalisableRange();
+        EXPECT_FLOAT_EQ (range.start, want.start);
+        EXPECT_FLOAT_EQ (range.end, want.end);
+        if (want.interval > 0)
+        {
+            EXPECT_FLOAT_EQ (range.interval, want.interval);
+        }
+        EXPECT_NEAR (parameter->convertFrom0to1 (parameter->getDefaultValue()), want.defaultValue, 1.0e-4f);
+        EXPECT_NEAR (parameter->convertFrom0to1 (parameter->getValue()), want.defaultValue, 1.0e-4f);
+    }
+}
+
+juce::Optional<juce::AudioPlayHead::PositionInfo> FixedPlayHead::getPosition() const
+{
+    PositionInfo info;
+    info.setBpm (bpm);
+    info.setIsPlaying (playing);
+    info.setTimeInSamples (timeInSamples);
+    info.setPpqPosition (ppq);
+    return info;
+}
+
+EditorHandle::EditorHandle (juce::AudioProcessor& p) : processor (p), editor (p.createEditorIfNeeded())
+{
+}
+
+EditorHandle::~EditorHandle()
+{
+    if (editor != nullptr)
+        processor.editorBeingDeleted (editor.get());
+}
+
+void EditorHandle::collect (juce::Component& parent, const std::function<void (juce::Component&)>& visit)
+{
+    for (auto* child : parent.getChildren())
+    {
+        visit (*child);
+        collect (*child, visit);
+    }
+}
+
+juce::Slider* EditorHandle::sliderAt (juce::Rectangle<int> bounds) const
+{
+    for (auto* slider : find<juce::Slider>())
+        if (slider->getBounds() == bounds)
+            return slider;
+    return nullptr;
+}
+
+juce::Image EditorHandle::snapshot (const juce::String& fileName) const
+{
+    auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
+    auto file = artefactsFolder().getChildFile (fileName);
+    file.deleteFile();
+    if (juce::FileOutputStream out (file); out.openedOk())
+        juce::PNGImageFormat().writeImageToStream (image, out);
+    return image;
+}
+
+juce::File artefactsFolder()
+{
+    juce::File folder (MARROWGATE_TEST_ARTEFACTS);
+    folder.createDirectory();
+    return folder;
+}
+
+} // namespace mg::test
