@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// Peak picking on an autocorrelation sequence, after the McLeod pitch method: one key maximum per
+// positive region, parabolic refinement of the strong ones (height above 0.5), and the first refined
+// peak that reaches 0.93 of the highest gives the period. Works on raw, unnormalised values.
+// All storage is sized by the constructor; the calls never allocate for sequences up to that length.
+class AutocorrelationPeaks
+{
+public:
+    struct Estimate
+    {
+        float position; // lag in samples, fractional
+        float height;
+    };
+
+    explicit AutocorrelationPeaks (size_t maxSequenceLength);
+
+    // The period in samples (fractional), or -1 when no key maximum is strong enough.
+    float findPeriod (const float* sequence, size_t length) noexcept;
+
+    // Results of the last findPeriod call, in list order.
+    const Estimate* getEstimates() const noexcept { return estimates.data(); }
+    size_t getNumEstimates() const noexcept { return numEstimates; }
+    const size_t* getKeyMaxima() const noexcept { return keyMaxima.data(); }
+    size_t getNumKeyMaxima() const noexcept { return numKeyMaxima; }
+
+    static constexpr float minimumPeakHeight = 0.5f;
+    static constexpr double cutoffFraction = 0.93;
+
+private:
+    void findKeyMaxima (const float* a, size_t length) noexcept;
+    void addKeyMaximum (size_t position) noexcept;
+
+    size_t capacity;
+    std::vector<size_t> keyMaxima;
+    std::vector<Estimate> estimates;
+    size_t numKeyMaxima = 0;
+    size_t numEstimates = 0;
+};

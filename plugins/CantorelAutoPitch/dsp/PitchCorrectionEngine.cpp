@@ -1,0 +1,205 @@
+#include "PitchCorrectionEngine.h"
+
+#include <cmath>
+
+namespace
+{
+// Brings a delay-line position back into [0, size), whatever its distance outside.
+float wrapPosition (float position, float size) noexcept
+{
+    if (position >= size || position < 0.0f)
+        position -= size * std::floor (position / size);
+
+    // Rounding can land a tiny negative value exactly on size.
+    return position >= size || position < 0.0f ? 0.0f : position;
+}
+
+int rampLengthFor (float seconds, float sampleRate) noexcept
+{
+    const double samples = std::floor ((double) seconds * (double) sampleRate);
+    return samples > 0.0 ? (int) juce::jmin (samples, 1.0e9) : 0;
+}
+} // namespace
+
+PitchCorrectionEngine::PitchCorrectionEngine()
+{
+    for (auto& flag : noteEnabled)
+        flag = true;
+
+    rampLength = rampLengthFor (defaultSmoothingSeconds, getSampleRate());
+}
+
+void PitchCorrectionEngine::prepare (double newSampleRate)
+{
+    const float rate = std::isfinite (newSampleRate) && newSampleRate > 0.0 ? (float) newSampleRate : 44100.0f;
+    sampleRate = rate;
+
+    delayBuffer.setSize (1, bufferSize);
+    delayBuffer.clear();
+    analysisBuffer.setSize (1, analysisSize);
+    analysisBuffer.clear();
+    latestEstimate = 0.0f;
+
+    for (auto& flag : noteEnabled)
+        flag = true;
+
+    const int length = rampLengthFor (defaultSmoothingSeconds, rate);
+    rampLength = length;
+    resetRequested = false;
+    ratio.reset (length);
+
+    detector.setSampleRate ((float) (int) (rate / (float) decimation));
+
+    using Design = juce::dsp::FilterDesign<float>;
+    highPassSections = Design::designIIRHighpassHighOrderButterworthMethod (minFrequency, rate, filterOrder);
+    lowPassSections = Design::designIIRLowpassHighOrderButterworthMethod (maxFrequency, rate, filterOrder);
+
+    const int sectionsPerDesign = filterOrder / 2;
+
+    for (int i = 0; i < sectionsPerDesign; ++i)
+    {
+        filters[(size_t) i].coefficients = highPassSections[i];
+        filters[(size_t) (i + sectionsPerDesign)].coefficients = lowPassSections[i];
+    }
+
+    for (auto& filter : filters)
+        filter.reset();
+}
+
+void PitchCorrectionEngine::setSmoothing (float percent) noexcept
+{
+    const float seconds = percent / 100.0f * maxSmoothingSeconds;
+    const int length = rampLengthFor (seconds, getSampleRate());
+
+    if (rampLength.exchange (length) != length)
+        resetRequested = true;
+}
+
+void PitchCorrectionEngine::setNoteEnabled (int pitchClass, bool enabled) noexcept
+{
+    if (juce::isPositiveAndBelow (pitchClass, NoteTable::notesPerOctave))
+        noteEnabled[(size_t) pitchClass] = enabled;
+}
+
+bool PitchCorrectionEngine::isNoteEnabled (int pitchClass) const noexcept
+{
+    return juce::isPositiveAndBelow (pitchClass, NoteTable::notesPerOctave)
+        && noteEnabled[(size_t) pitchClass].load();
+}
+
+void PitchCorrectionEngine::process (juce::AudioBuffer<float>& buffer) noexcept
+{
+    if (buffer.getNumChannels() == 0 || delayBuffer.getNumSamples() != bufferSize)
+        return;
+
+    if (resetRequested.exchange (false))
+        ratio.reset (rampLength.load());
+
+    writePosition = wrapPosition (writePosition, (float) bufferSize);
+    readPosition = wrapPosition (readPosition, (float) bufferSize);
+
+    std::array<bool, NoteTable::notesPerOctave> allowed {};
+
+    for (size_t p = 0; p < allowed.size(); ++p)
+        allowed[p] = noteEnabled[p].load();
+
+    allowedCount = noteTable.buildAllowedList (allowed, allowedList);
+
+    auto* samples = buffer.getWritePointer (0);
+    auto* delay = delayBuffer.getWritePointer (0);
+
+    for (int i = 0; i < buffer.getNumSamples(); ++i)
+    {
+        const float x = samples[i];
+        filterAndDecimate (x);
+
+        if (hopCounter >= hopSize)
+        {
+            if (delayBuffer.getMagnitude (0, 0, bufferSize) > gateLevel)
+            {
+                hopCounter = 0;
+                currentPitch = detectPitch();
+            }
+            else
+            {
+                // Quiet: keep the last pitch and look again half a hop later.
+                hopCounter = juce::jlimit (0, hopSize, hopSize / 2);
+            }
+        }
+
+        ratio.setTargetValue (NoteTable::correctionRatio (allowedList.data(), allowedCount, currentPitch));
+
+        delay[(int) writePosition] = x;
+
+        const int i0 = (int) readPosition;
+        int i1 = (int) std::ceil (readPosition);
+
+        if (i1 >= bufferSize)
+            i1 = 0;
+
+        samples[i] = (delay[i1] - delay[i0]) * (readPosition - (float) i0) + delay[i0];
+
+        advancePointers();
+        ++hopCounter;
+    }
+}
+
+void PitchCorrectionEngine::filterAndDecimate (float sample) noexcept
+{
+    for (auto& filter : filters)
+    {
+        sample = filter.processSample (sample);
+        filter.snapToZero();
+    }
+
+    const int position = (int) writePosition;
+
+    if (position % decimation == 0)
+        analysisBuffer.setSample (0, position / decimation, sample);
+}
+
+float PitchCorrectionEngine::detectPitch() noexcept
+{
+    // The record is a ring whose newest entry sits at the current write index: hand it to the detector
+    // in time order, oldest first.
+    const auto* ring = analysisBuffer.getReadPointer (0);
+    const int oldest = ((int) writePosition / decimation + 1) % analysisSize;
+    std::copy (ring + oldest, ring + analysisSize, orderedAnalysis.begin());
+    std::copy (ring, ring + oldest, orderedAnalysis.begin() + (analysisSize - oldest));
+
+    float pitch = detector.getPitch (orderedAnalysis.data());
+
+    if (pitch < minFrequency || pitch > maxFrequency)
+        pitch = -1.0f;
+
+    latestEstimate = pitch;
+
+    if (pitch == -1.0f)
+        return -1.0f;
+
+    // Acceptance band of three semitones around the recent estimates (only the newest is kept, so
+    // this passes every finite estimate and rejects a NaN).
+    const float mean = latestEstimate;
+    const float band = semitoneRatio * semitoneRatio * semitoneRatio;
+    return pitch > mean / band && band * mean > pitch ? pitch : -1.0f;
+}
+
+void PitchCorrectionEngine::advancePointers() noexcept
+{
+    const float r = ratio.getNextValue();
+    const auto size = (float) bufferSize;
+
+    if (currentPitch != -1.0f)
+    {
+        const float period = getSampleRate() / currentPitch;
+        const auto horizon = (float) lookAhead;
+
+        if (readPosition <= writePosition && readPosition + horizon * r >= writePosition + horizon * (float) unitStep)
+            readPosition = wrapPosition (readPosition - period, size); // would catch up: one period back
+        else if (readPosition >= writePosition && writePosition + horizon * (float) unitStep >= readPosition + horizon * r)
+            readPosition = wrapPosition (readPosition + period, size); // would be overtaken: one period on
+    }
+
+    writePosition = wrapPosition (writePosition + (float) unitStep, size);
+    readPosition = wrapPosition (readPosition + r, size);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "NoteTable.h"
+#include "PitchDetector.h"
+#include "frame/dsp/RelaxedAtomic.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+
+// Pulls the pitch of a monophonic voice towards the nearest allowed note. The input is written into a
+// delay line and read back by a fractional read pointer whose speed is the (smoothed) ratio between
+// the nearest allowed note and the detected pitch; when the read pointer is about to meet the write
+// pointer it jumps by one detected period, so the waveform stays continuous. Detection runs on a
+// band-limited copy of the input kept at a quarter of the sample rate.
+//
+// prepare() and process() belong to the audio thread. The note flags and the smoothing time may be
+// written from any thread; process() picks them up at the start of its next block.
+class PitchCorrectionEngine
+{
+public:
+    static constexpr int bufferSize = 4096;
+    static constexpr int decimation = 4;
+    static constexpr int analysisSize = bufferSize / decimation;
+    static constexpr int hopSize = 40;
+    static constexpr int lookAhead = 512;
+    static constexpr int filterOrder = 6;
+    static constexpr float gateLevel = 0.15f;
+    static constexpr float minFrequency = 50.0f;
+    static constexpr float maxFrequency = 2756.0f;
+    static constexpr float maxSmoothingSeconds = 0.2f;
+    static constexpr float defaultSmoothingSeconds = 0.2f * maxSmoothingSeconds;
+
+    PitchCorrectionEngine();
+
+    void prepare (double newSampleRate);
+
+    // Corrects channel 0 in place; other channels are left alone.
+    void process (juce::AudioBuffer<float>& buffer) noexcept;
+
+    // Smoothing amount in per cent of maxSmoothingSeconds. A changed ramp length ends the running
+    // ramp at the start of the next block; an unchanged one leaves it gliding.
+    void setSmoothing (float percent) noexcept;
+
+    void setNoteEnabled (int pitchClass, bool enabled) noexcept;
+    bool isNoteEnabled (int pitchClass) const noexcept;
+
+    float getSampleRate() const noexcept { return sampleRate; }
+    int getRampLength() const noexcept { return rampLength; }
+    float getCurrentPitch() const noexcept { return currentPitch; }
+    float getRatio() const noexcept { return ratio.getCurrentValue(); }
+    float getTargetRatio() const noexcept { return ratio.getTargetValue(); }
+    float getDetectorSampleRate() const noexcept { return detector.getSampleRate(); }
+    const juce::dsp::IIR::Coefficients<float>& getHighPassSection (int i) const { return *highPassSections[i]; }
+    const juce::dsp::IIR::Coefficients<float>& getLowPassSection (int i) const { return *lowPassSections[i]; }
+
+private:
+    void filterAndDecimate (float sample) noexcept;
+    float detectPitch() noexcept;
+    void advancePointers() noexcept;
+
+    mg::RelaxedAtomic<float> sampleRate { 44100.0f };
+    std::array<mg::RelaxedAtomic<bool>, NoteTable::notesPerOctave> noteEnabled;
+    PitchDetector detector { (size_t) analysisSize };
+    NoteTable noteTable;
+
+    juce::AudioBuffer<float> delayBuffer;
+    juce::AudioBuffer<float> analysisBuffer;   // ring of the band-limited input, indexed by writePosition / 4
+    std::array<float, analysisSize> orderedAnalysis {}; // the ring unrolled, oldest sample first
+    float writePosition = 0.0f;
+    float readPosition = 0.0f;
+
+    float latestEstimate = 0.0f;
+    const float semitoneRatio = (float) std::pow (2.0, 1.0 / 12.0);
+    static constexpr int unitStep = 1;
+
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> ratio { 1.0f };
+    mg::RelaxedAtomic<int> rampLength { 0 };
+    mg::RelaxedAtomic<bool> resetRequested { false };
+
+    float currentPitch = -1.0f;
+    int hopCounter = 0;
+
+    NoteTable::AllowedList allowedList {};
+    int allowedCount = 0;
+
+    std::array<juce::dsp::IIR::Filter<float>, 2 * (filterOrder / 2)> filters;
+    juce::ReferenceCountedArray<juce::dsp::IIR::Coefficients<float>> highPassSections;
+    juce::ReferenceCountedArray<juce::dsp::IIR::Coefficients<float>> lowPassSections;
+};

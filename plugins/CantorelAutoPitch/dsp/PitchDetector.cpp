@@ -1,0 +1,41 @@
+#include "PitchDetector.h"
+
+#include <algorithm>
+
+PitchDetector::PitchDetector (size_t analysisSizeToUse)
+    : analysisSize (analysisSizeToUse),
+      fftSize (2 * analysisSizeToUse),
+      frame (fftSize, 0.0f),
+      spectrumReal (fftSize / 2 + 1, 0.0f),
+      spectrumImag (fftSize / 2 + 1, 0.0f),
+      autocorrelation (fftSize, 0.0f),
+      peaks (fftSize)
+{
+    fft.init (fftSize);
+}
+
+float PitchDetector::getPitch (const float* samples) noexcept
+{
+    // With the block zero-padded to twice its length the circular correlation equals the linear one
+    // for every lag below the block length.
+    std::copy (samples, samples + analysisSize, frame.begin());
+    std::fill (frame.begin() + (std::ptrdiff_t) analysisSize, frame.end(), 0.0f);
+
+    fft.forward (frame.data(), spectrumReal.data(), spectrumImag.data());
+
+    for (size_t k = 0; k < spectrumReal.size(); ++k)
+    {
+        spectrumReal[k] = spectrumReal[k] * spectrumReal[k] + spectrumImag[k] * spectrumImag[k];
+        spectrumImag[k] = 0.0f;
+    }
+
+    fft.inverse (autocorrelation.data(), spectrumReal.data(), spectrumImag.data());
+
+    const float period = peaks.findPeriod (autocorrelation.data(), autocorrelation.size());
+
+    if (period <= 0.0f)
+        return -1.0f;
+
+    const float frequency = sampleRate / period;
+    return frequency > lowestPitch ? frequency : -1.0f;
+}
