@@ -3,6 +3,10 @@
 set(MARROWGATE_TEST_ARTEFACTS "${PROJECT_BINARY_DIR}/test-artefacts" CACHE PATH "Where tests leave their pictures")
 set(MARROWGATE_WITH_DISPLAY "${PROJECT_SOURCE_DIR}/tests/with-display.sh")
 
+# The largest output sample each plug-in may produce under random automation of every parameter
+# (a plug-in without an entry: 4, twelve decibels over full scale).
+set(MARROWGATE_STRESS_CEILING_HalvenorChorus 1.0)
+
 # Fail a test on JUCE's assertion and leak reports, which only print in a debug build.
 function(marrowgate_fail_on_juce_reports test)
     set_tests_properties(${test} PROPERTIES
@@ -42,5 +46,16 @@ function(marrowgate_add_plugin_tests target)
     # timer (juce_Timer.cpp) from inside its own teardown. Every other report still fails the test.
     set_tests_properties(${target}.host PROPERTIES
         FIXTURES_REQUIRED ${target}_description
+        FAIL_REGULAR_EXPRESSION "Leaked objects detected;JUCE Assertion failure in [^j];JUCE Assertion failure in juce_[^T];JUCE Assertion failure in juce_T[^i]")
+
+    set(ceiling 4.0)
+    if(DEFINED MARROWGATE_STRESS_CEILING_${target})
+        set(ceiling ${MARROWGATE_STRESS_CEILING_${target}})
+    endif()
+    add_test(NAME ${target}.stress
+        COMMAND "${MARROWGATE_WITH_DISPLAY}" $<TARGET_FILE:marrowgate_stress_tests>
+            --bundle "$<GENEX_EVAL:$<TARGET_PROPERTY:${target}_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>"
+            --ceiling ${ceiling})
+    set_tests_properties(${target}.stress PROPERTIES
         FAIL_REGULAR_EXPRESSION "Leaked objects detected;JUCE Assertion failure in [^j];JUCE Assertion failure in juce_[^T];JUCE Assertion failure in juce_T[^i]")
 endfunction()
