@@ -1,0 +1,87 @@
+#pragma once
+
+#include "dsp/PitchStretcher.h"
+#include "dsp/RingBuffer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+/** Real-time pitch and formant shifter around a stretcher (Rubber Band's R3 engine in the plug-in).
+
+    It primes the stretcher with `latencyReserve` samples of silence when it is made and from then on
+    returns exactly as many samples as it is given, `latencyReserve` samples behind the input. Each
+    block is fed to the stretcher in chunks of at most `chunkSize` samples and the stretcher's output
+    travels through one ring per channel. The reserve is 8192 samples up to 48 kHz; above that it
+    grows with the stretcher's start delay and input needs, so that the output never runs dry.
+
+    Before each runBlock the caller points `inputs`, `outputs` (which may equal `inputs`) and the five
+    control ports at its own data; the ports are read only during runBlock. Nothing allocates after
+    construction. Faults are reported as single lines on the standard error stream, once for each run
+    of chunks in which they occur, and processing goes on. */
+class RubberBandR3PitchShifter
+{
+public:
+    RubberBandR3PitchShifter (int sampleRate, std::size_t channelCount);
+
+    /** For the tests: runs on the given stretcher, made for the same rate and channel count. */
+    RubberBandR3PitchShifter (std::unique_ptr<PitchStretcher> stretcherToUse, int sampleRate, std::size_t channelCount);
+
+    ~RubberBandR3PitchShifter();
+
+    RubberBandR3PitchShifter (const RubberBandR3PitchShifter&) = delete;
+    RubberBandR3PitchShifter& operator= (const RubberBandR3PitchShifter&) = delete;
+
+    /** Shifts n samples of every channel from `inputs` into `outputs`. */
+    void runBlock (std::uint32_t n);
+
+    /** The reserve for a rate, from the stretcher's start delay and required input at pitch 1. */
+    static std::size_t reserveFor (int sampleRate, std::size_t startDelay, std::size_t samplesRequired);
+
+    static constexpr std::size_t chunkSize = 1024;
+
+    /** Samples of silence primed into the stretcher: the engine's latency. */
+    const std::size_t latencyReserve;
+    const std::size_t ringSize;
+    const int sampleRate;
+    const std::size_t channelCount;
+
+    std::vector<const float*> inputs;  // channelCount entries, null until set
+    std::vector<float*> outputs;       // channelCount entries, null until set
+
+    const float* centsPort = nullptr;           // -100 ... 100
+    const float* semitonesPort = nullptr;       // -12 ... 12
+    const float* octavesPort = nullptr;         // -2 ... 2
+    const float* formantScalePort = nullptr;    // formant scale factor, 0 lets the stretcher choose
+    const float* formantPreservePort = nullptr; // above 0.5 preserves formants; null leaves the option alone
+
+private:
+    void prime();
+    void refreshPitchScale() noexcept;
+    void refreshFormantOption();
+    void refreshFormantScale();
+    void runImpl (std::size_t k, std::size_t offset);
+    void pull (std::size_t k, std::size_t offset);
+    void deliver (std::size_t k, std::size_t offset);
+
+    /** Prints a diagnostic only when its condition was absent on the previous chunk. */
+    struct FaultRun
+    {
+        bool seenThisChunk = false, seenLastChunk = false;
+        bool shouldReport() noexcept;
+        void endChunk() noexcept;
+    };
+
+    std::unique_ptr<PitchStretcher> stretcher;
+    std::vector<std::unique_ptr<RingBuffer<float>>> outputRings;
+    std::vector<std::vector<float>> scratch;
+    std::vector<const float*> inputPointers;
+    std::vector<float*> scratchPointers;
+
+    double pitchScale = 1.0;
+    double previousPitchScale = 1.0;
+    double formantScale = 0.0;
+
+    FaultRun overflowRun, underrunRun, stallRun;
+};

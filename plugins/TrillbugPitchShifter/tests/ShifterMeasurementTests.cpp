@@ -1,0 +1,239 @@
+// The engine on the real Rubber Band stretcher: alignment, pitch accuracy, no underruns at any rate,
+// no allocation once primed.
+
+#include "dsp/RubberBandR3PitchShifter.h"
+#include "tests/SystemAllocationCounter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr double twoPi = 6.283185307179586;
+
+/** Drives an engine in place over a whole signal per channel, in host blocks, with the pitch split
+    into the engine's octave, semitone and cent ports the way the plug-in splits it. */
+struct ShifterRun
+{
+    ShifterRun (int sampleRate, size_t channels) : engine (sampleRate, channels)
+    {
+        engine.octavesPort = &octaves;
+        engine.semitonesPort = &semitones;
+        engine.centsPort = &cents;
+        engine.formantScalePort = &formantScale;
+        engine.formantPreservePort = &formantPreserve;
+    }
+
+    void setPitch (float pitch)
+    {
+        octaves = std::trunc (pitch / 12.0f);
+        const auto rest = pitch - 12.0f * octaves;
+        semitones = std::trunc (rest);
+        cents = (rest - semitones) * 100.0f;
+        formantScale = 1.0f;
+    }
+
+    template <typename PitchAt>
+    void process (std::vector<std::vector<float>>& audio, int blockSize, PitchAt&& pitchAt)
+    {
+        const auto length = audio[0].size();
+        for (size_t start = 0; start < length; start += static_cast<size_t> (blockSize))
+        {
+            setPitch (pitchAt (start));
+            const auto n = std::min (static_cast<size_t> (blockSize), length - start);
+            for (size_t c = 0; c < audio.size(); ++c)
+                engine.inputs[c] = engine.outputs[c] = audio[c].data() + start;
+            engine.runBlock (static_cast<uint32_t> (n));
+        }
+    }
+
+    RubberBandR3PitchShifter engine;
+    float octaves = 0, semitones = 0, cents = 0, formantScale = 1, formantPreserve = 0;
+};
+
+std::vector<float> sine (double frequency, int sampleRate, size_t length)
+{
+    std::vector<float> signal (length);
+    for (size_t i = 0; i < length; ++i)
+        signal[i] = static_cast<float> (0.5 * std::sin (twoPi * frequency * static_cast<double> (i) / sampleRate));
+    return signal;
+}
+
+/** Frequency from the upward zero crossings of a clean tone, interpolated between samples. */
+double measuredFrequency (const std::vector<float>& signal, size_t from, int sampleRate)
+{
+    double first = -1.0, last = -1.0;
+    int crossings = 0;
+    for (size_t i = from + 1; i < signal.size(); ++i)
+    {
+        if (signal[i - 1] < 0.0f && signal[i] >= 0.0f)
+        {
+            const auto t = static_cast<double> (i - 1) + signal[i - 1] / (signal[i - 1] - signal[i]);
+            if (first < 0.0)
+                first = t;
+            last = t;
+            ++crossings;
+        }
+    }
+    return crossings > 1 ? (crossings - 1) * sampleRate / (last - first) : 0.0;
+}
+
+struct RateCase
+{
+    int sampleRate;
+    size_t reserve;
+};
+
+std::string rateName (const testing::TestParamInfo<RateCase>& info) { return std::to_string (info.param.sampleRate); }
+
+[[maybe_unused]] void PrintTo (const RateCase& rateCase, std::ostream* stream) { *stream << rateCase.sampleRate << " Hz"; }
+
+class ShifterAtRate : public testing::TestWithParam<RateCase> {};
+} // namespace
+
+TEST_P (ShifterAtRate, AtPitchZeroTheOutputIsTheInputDelayedByTheReserve)
+{
+    const auto [rate, reserve] = GetParam();
+    ShifterRun run (rate, 1);
+    ASSERT_EQ (run.engine.latencyReserve, reserve);
+
+    // Noise, band-limited by a one-pole low-pass so that the stretcher treats it as music.
+    std::mt19937 random (7);
+    std::normal_distribution<float> noise (0.0f, 0.3f);
+    std::vector<std::vector<float>> audio (1, std::vector<float> (reserve + static_cast<size_t> (rate) / 2));
+    float state = 0.0f;
+    for (auto& sample : audio[0])
+        sample = state += 0.3f * (noise (random) - state);
+    const auto input = audio[0];
+
+    run.process (audio, 512, [] (size_t) { return 0.0f; });
+
+    // Compare a stretch of input with the output around the expected lag.
+    const size_t from = static_cast<size_t> (rate) / 10, length = 4096;
+    const long span = 1024;
+    long bestLag = 0;
+    double best = -1.0, bestNormalised = 0.0;
+    for (long lag = static_cast<long> (reserve) - span; lag <= static_cast<long> (reserve) + span; ++lag)
+    {
+        double sum = 0.0, inputEnergy = 0.0, outputEnergy = 0.0;
+        for (size_t i = from; i < from + length; ++i)
+        {
+            const double x = input[i], y = audio[0][i + static_cast<size_t> (lag)];
+            sum += x * y;
+            inputEnergy += x * x;
+            outputEnergy += y * y;
+        }
+        if (sum > best)
+        {
+            best = sum;
+            bestLag = lag;
+            bestNormalised = sum / std::sqrt (inputEnergy * outputEnergy + 1.0e-30);
+        }
+    }
+
+    EXPECT_EQ (bestLag, static_cast<long> (reserve));
+    EXPECT_GT (bestNormalised, 0.9);
+}
+
+TEST_P (ShifterAtRate, PitchAutomationNeverRunsTheOutputDry)
+{
+    const auto [rate, reserve] = GetParam();
+    ShifterRun run (rate, 1);
+
+    // 20 seconds: a sweep over the whole range for the first half, random jumps every 50 ms after.
+    const auto length = static_cast<size_t> (rate) * 20;
+    std::vector<std::vector<float>> audio { sine (220.0, rate, length) };
+    std::mt19937 random (3);
+    std::uniform_real_distribution<float> jump (-24.0f, 24.0f);
+    float held = 0.0f;
+    size_t nextJump = length / 2;
+
+    testing::internal::CaptureStderr();
+    run.process (audio, 512, [&] (size_t position) {
+        if (position < length / 2)
+            return static_cast<float> (24.0 * std::sin (twoPi * 0.4 * static_cast<double> (position) / rate));
+        if (position >= nextJump)
+        {
+            held = jump (random);
+            nextJump += static_cast<size_t> (rate) / 20;
+        }
+        return held;
+    });
+    EXPECT_EQ (testing::internal::GetCapturedStderr(), "");
+
+    float peak = 0.0f;
+    for (size_t i = length - static_cast<size_t> (rate); i < length; ++i)
+        peak = std::max (peak, std::abs (audio[0][i]));
+    EXPECT_GT (peak, 0.1f);
+    (void) reserve;
+}
+
+INSTANTIATE_TEST_SUITE_P (Rates, ShifterAtRate,
+                          testing::Values (RateCase { 22050, 8192 }, RateCase { 44100, 8192 }, RateCase { 48000, 8192 },
+                                           RateCase { 96000, 16384 }, RateCase { 192000, 32768 }),
+                          rateName);
+
+TEST (ShifterOnRubberBand, ShiftedSineLandsWithinFiveCents)
+{
+    constexpr int rate = 48000;
+    for (const float pitch : { -12.0f, -7.0f, 3.5f, 12.0f, 19.0f })
+    {
+        ShifterRun run (rate, 1);
+        std::vector<std::vector<float>> audio { sine (440.0, rate, run.engine.latencyReserve + rate) };
+        run.process (audio, 512, [pitch] (size_t) { return pitch; });
+
+        const auto expected = 440.0 * std::pow (2.0, pitch / 12.0);
+        const auto measured = measuredFrequency (audio[0], audio[0].size() - rate / 2, rate);
+        EXPECT_NEAR (1200.0 * std::log2 (measured / expected), 0.0, 5.0) << "pitch " << pitch << ": " << measured << " Hz";
+    }
+}
+
+TEST (ShifterOnRubberBand, RunBlockAllocatesNothingOncePrimed)
+{
+    // A held pitch with the formant settings moving: nothing allocates, Rubber Band included, once
+    // the stretcher has met that pitch (see below).
+    constexpr int rate = 48000;
+    ShifterRun run (rate, 2);
+    std::vector<std::vector<float>> audio (2, sine (330.0, rate, rate * 2));
+    run.process (audio, 256, [] (size_t) { return 7.0f; });
+
+    trillbug::test::SystemAllocationScope scope;
+    run.process (audio, 256, [&run] (size_t position) {
+        run.formantPreserve = (position / 4096) % 2 == 0 ? 0.0f : 1.0f;
+        return 7.0f;
+    });
+    run.formantScale = 0.5f;
+    EXPECT_EQ (scope.count(), 0u);
+}
+
+TEST (ShifterOnRubberBand, RepeatedPitchAutomationAllocatesNothing)
+{
+    // Rubber Band's resampler grows its filter state inside process() the first time a change of
+    // pitch ratio needs a larger one; once the changes have been met, repeating them allocates
+    // nothing. The third pass repeats the second's changes, including the jump back to the start.
+    constexpr int rate = 48000;
+    ShifterRun run (rate, 2);
+    std::vector<std::vector<float>> audio (2, sine (330.0, rate, 512 * 8 * 49));
+    const auto semitoneSteps = [] (size_t position) { return static_cast<float> ((position / (512 * 8)) % 49) - 24.0f; };
+
+    size_t firstPass = 0, secondPass = 0;
+    {
+        trillbug::test::SystemAllocationScope scope;
+        run.process (audio, 512, semitoneSteps);
+        run.process (audio, 512, semitoneSteps);
+        firstPass = scope.count();
+    }
+    {
+        trillbug::test::SystemAllocationScope scope;
+        run.process (audio, 512, semitoneSteps);
+        secondPass = scope.count();
+    }
+
+    RecordProperty ("stretcherAllocationsOnFirstPasses", static_cast<int> (firstPass));
+    EXPECT_EQ (secondPass, 0u) << firstPass << " allocations on the first two passes";
+}
