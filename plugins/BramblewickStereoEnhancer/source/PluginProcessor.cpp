@@ -1,0 +1,54 @@
+#include "source/PluginProcessor.h"
+#include "source/Parameters.h"
+#include "source/PluginEditor.h"
+#include "frame/processor/Parameters.h"
+
+using namespace BramblewickStereoEnhancerParameters;
+
+BramblewickStereoEnhancerAudioProcessor::BramblewickStereoEnhancerAudioProcessor()
+    : mg::PluginProcessor ("Bramblewick Stereo Enhancer", createParameterLayout())
+{
+}
+
+mg::PluginProcessor::ParameterLayout BramblewickStereoEnhancerAudioProcessor::createParameterLayout()
+{
+    mg::ParameterList parameters;
+    parameters.push_back (mg::floatParameter (widenessID, widenessName, { 100.0f, 300.0f, 0.01f }, 100.0f));
+    parameters.push_back (mg::floatParameter (lowBypassID, lowBypassName, { 10.0f, 800.0f, 0.01f }, 10.0f));
+    parameters.push_back (mg::floatParameter (panID, panName, { -50.0f, 50.0f, 1.0f }, 0.0f));
+    parameters.push_back (mg::boolParameter (checkMonoID, checkMonoName, false));
+    return { parameters.begin(), parameters.end() };
+}
+
+void BramblewickStereoEnhancerAudioProcessor::prepareProcessing (double sampleRate, int maximumBlockSize)
+{
+    widener.prepare ({ sampleRate, (juce::uint32) maximumBlockSize, (juce::uint32) getTotalNumOutputChannels() });
+}
+
+void BramblewickStereoEnhancerAudioProcessor::updateParameters()
+{
+    widener.widenessTarget = parameterValue (widenessID);
+    widener.lowBypassTarget = parameterValue (lowBypassID);
+    widener.panTarget = parameterValue (panID);
+    widener.checkMonoTarget = parameterValue (checkMonoID) != 0.0f;
+}
+
+void BramblewickStereoEnhancerAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
+{
+    const auto channels = juce::jmin (buffer.getNumChannels(), getTotalNumOutputChannels());
+    if (channels <= 0)
+        return;
+
+    auto block = juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, (size_t) channels);
+    widener.process (juce::dsp::ProcessContextReplacing<float> (block));
+}
+
+juce::AudioProcessorEditor* BramblewickStereoEnhancerAudioProcessor::createEditor()
+{
+    return new BramblewickStereoEnhancerAudioProcessorEditor (*this, apvts);
+}
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new BramblewickStereoEnhancerAudioProcessor();
+}
