@@ -125,8 +125,15 @@ std::vector<float> normalisedValues (juce::AudioProcessor& processor)
 
 void randomiseParameters (juce::AudioProcessor& processor, juce::Random& random)
 {
+    // Values on each parameter's own grid (on/off parameters at 0 or 1), as a host or a saved state
+    // leaves them.
     for (auto* parameter : processor.getParameters())
-        parameter->setValueNotifyingHost (random.nextFloat());
+    {
+        auto value = random.nextFloat();
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
+            value = ranged->convertTo0to1 (ranged->convertFrom0to1 (value));
+        parameter->setValueNotifyingHost (value);
+    }
 }
 
 void expectParameters (juce::AudioProcessor& processor, const std::vector<ExpectedParameter>& expected)
