@@ -1,0 +1,23 @@
+#pragma once
+
+#include "dsp/DelayEngine.h"
+#include "frame/processor/PluginProcessor.h"
+
+class SlowmireDelayAudioProcessor : public mg::PluginProcessor
+{
+public:
+    SlowmireDelayAudioProcessor();
+
+    juce::AudioProcessorEditor* createEditor() override;
+
+    static ParameterLayout createParameterLayout();
+
+private:
+    void prepareProcessing (double sampleRate, int maximumBlockSize) override;
+    void processAudio (juce::AudioBuffer<float>& buffer) override;
+    void updateParameters() override;
+
+    DelayEngine engine;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SlowmireDelayAudioProcessor)
+};

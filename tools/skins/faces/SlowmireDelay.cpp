@@ -1,0 +1,42 @@
+#include "tools/skins/SkinPainter.h"
+
+// Slowmire Delay: amber. The switch faces are spelled out with their size so that nothing is drawn
+// while the generator's statics are still being set up (fonts need the running JUCE).
+namespace
+{
+    const juce::Colour slowmireAmber { 0xffe8a33d };
+    const juce::String slowmireResources { "plugins/SlowmireDelay/resources/" };
+
+    skins::Face pingPongFace (const juce::String& file, bool on)
+    {
+        constexpr int width = 800, height = 300;
+        return { slowmireResources + file, width, height, true,
+                 [on] (juce::Graphics& g)
+                 {
+                     g.drawImageAt (skins::buttonImage (width, height, on, slowmireAmber, "Ping Pong"), 0, 0);
+                 } };
+    }
+}
+
+MARROWGATE_SKIN_FACES (slowmireDelay)
+{
+    using TextBox = skins::Painter::TextBox;
+
+    return {
+        skins::editorFace (slowmireResources + "Slowmire Delay Skin.png", 800, 400, 2.0f, slowmireAmber,
+                           [] (skins::Painter& p)
+                           {
+                               p.title ("Slowmire Delay");
+
+                               // The value labels sit above the knobs; the names go under them.
+                               p.well ({ 240.0f, 274.0f, 320.0f, 116.0f }, 10.0f);
+                               p.knob ({ 90, 112, 140, 140 }, "Time", TextBox::none);
+                               p.knob ({ 570, 112, 140, 140 }, "Feedback", TextBox::none);
+                               p.knob ({ 260, 304, 60, 60 }, "Low Cut", TextBox::none);
+                               p.knob ({ 370, 304, 60, 60 }, "High Cut", TextBox::none);
+                               p.knob ({ 480, 304, 60, 60 }, "Mix", TextBox::none);
+                           }),
+        pingPongFace ("Slowmire Delay Ping Pong Off.png", false),
+        pingPongFace ("Slowmire Delay Ping Pong On.png", true),
+    };
+}
