@@ -1,0 +1,73 @@
+#include "dsp/AirExciter.h"
+#include "frame/dsp/Decibels.h"
+#include "frame/dsp/FilterLimits.h"
+#include "frame/dsp/SoftClip.h"
+
+namespace
+{
+    using Designs = juce::dsp::IIR::ArrayCoefficients<float>;
+    constexpr float bandQ = 1.05f;
+}
+
+void AirExciter::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    // Without a usable rate the filter designs have no meaning: work as at 44.1 kHz.
+    sampleRate = spec.sampleRate > 0.0 ? static_cast<float> (spec.sampleRate) : 44100.0f;
+
+    for (auto* smoother : { &air, &freq, &gain })
+        smoother->reset (sampleRate, 0.02);
+    air.setCurrentAndTargetValue (airTarget);
+    freq.setCurrentAndTargetValue (freqTarget);
+    gain.setCurrentAndTargetValue (gainTarget);
+
+    const auto f = mg::clampFilterFrequency (freq.getCurrentValue(), sampleRate);
+    mg::prepareFilter (highPass, Designs::makeHighPass (sampleRate, f, bandQ));
+    mg::prepareFilter (bandPass, Designs::makeBandPass (sampleRate, f, bandQ));
+    designedFrequency = freq.getCurrentValue();
+}
+
+void AirExciter::designFilters (float frequency) noexcept
+{
+    if (frequency == designedFrequency)
+        return;
+
+    designedFrequency = frequency;
+    const auto f = mg::clampFilterFrequency (frequency, sampleRate);
+    mg::setCoefficients (highPass, Designs::makeHighPass (sampleRate, f, bandQ));
+    mg::setCoefficients (bandPass, Designs::makeBandPass (sampleRate, f, bandQ));
+}
+
+void AirExciter::updateFilters (int numSamples) noexcept
+{
+    freq.setTargetValue (freqTarget);
+    designFilters (freq.skip (numSamples));
+}
+
+void AirExciter::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
+{
+    auto& block = context.getOutputBlock();
+    const auto numChannels = block.getNumChannels();
+    const auto numSamples = block.getNumSamples();
+
+    updateFilters (static_cast<int> (numSamples));
+    air.setTargetValue (airTarget);
+    gain.setTargetValue (gainTarget);
+
+    for (size_t i = 0; i < numSamples; ++i)
+    {
+        // One step of each smoother per sample frame, shared by its channels.
+        const auto drive = mg::gainFromDecibels (air.getNextValue() / 100.0f * 24.0f);
+        const auto g = gain.getNextValue();
+        const auto shapeGain = mg::gainFromDecibels (g);
+        const auto cubicGain = mg::gainFromDecibels (-g);
+
+        for (size_t c = 0; c < numChannels; ++c)
+        {
+            const auto x = block.getSample ((int) c, (int) i);
+            const auto y = (c & 1) == 0 ? highPass.processSample (x) : bandPass.processSample (x);
+            const auto m = shapeGain * mg::hardLimit (drive * mg::hardLimit (y));
+            const auto added = mg::hardLimit (m * m * m * cubicGain + m * m + m);
+            block.setSample ((int) c, (int) i, mg::cubicSoftClip (added + x));
+        }
+    }
+}
