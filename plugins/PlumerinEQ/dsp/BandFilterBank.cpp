@@ -1,0 +1,117 @@
+#include "dsp/BandFilterBank.h"
+#include "frame/dsp/Decibels.h"
+#include "frame/dsp/FilterLimits.h"
+#include <cmath>
+
+namespace
+{
+    const float overlapLevel = mg::gainFromDecibels (BandFilterBank::overlapGainDb);
+    const float outputLevel = mg::gainFromDecibels (BandFilterBank::outputGainDb);
+}
+
+float BandFilterBank::bandGain (int band, float value) noexcept
+{
+    return mg::gainFromDecibels (dbPerUnit * value + offsetsDb[(size_t) band]);
+}
+
+float BandFilterBank::overlapGain() noexcept { return overlapLevel; }
+float BandFilterBank::outputGain() noexcept { return outputLevel; }
+
+float BandFilterBank::designFrequency (int band, float rate) noexcept
+{
+    return mg::clampFilterFrequency (frequencies[(size_t) band], rate);
+}
+
+template <typename Apply>
+void BandFilterBank::forEachFilter (Apply&& apply)
+{
+    for (auto& set : filterSets)
+    {
+        for (size_t band = 0; band < set.bands.size(); ++band)
+            apply (set.bands[band], (int) band);
+
+        // Overlap filter j is band j's own band-pass.
+        for (size_t overlap = 0; overlap < set.overlaps.size(); ++overlap)
+            apply (set.overlaps[overlap], (int) overlap);
+    }
+}
+
+void BandFilterBank::prepare (double newSampleRate)
+{
+    if (newSampleRate > 0.0 && std::isfinite (newSampleRate))
+        sampleRate = static_cast<float> (newSampleRate);
+
+    updateFilters();
+    forEachFilter ([] (Filter& filter, int) { filter.reset(); });
+
+    for (size_t band = 0; band < smoothers.size(); ++band)
+    {
+        smoothers[band].reset (static_cast<double> (sampleRate), rampSeconds);
+        smoothers[band].setCurrentAndTargetValue (targets[band]);
+        gains[band] = bandGain ((int) band, targets[band]);
+    }
+}
+
+void BandFilterBank::updateFilters()
+{
+    using Design = juce::dsp::IIR::ArrayCoefficients<float>;
+    std::array<std::array<float, 6>, numBands> designs;
+
+    for (int band = 0; band < numBands; ++band)
+    {
+        const auto frequency = designFrequency (band, sampleRate);
+        const auto q = qualities[(size_t) band];
+        designs[(size_t) band] = band == highPassBand ? Design::makeHighPass (sampleRate, frequency, q)
+                                                      : Design::makeBandPass (sampleRate, frequency, q);
+    }
+
+    forEachFilter ([&designs] (Filter& filter, int band) { mg::setCoefficients (filter, designs[(size_t) band]); });
+}
+
+void BandFilterBank::takeTargets()
+{
+    for (size_t band = 0; band < smoothers.size(); ++band)
+    {
+        auto& smoother = smoothers[band];
+        smoother.setTargetValue (targets[band]);
+
+        if (! smoother.isSmoothing())
+            gains[band] = bandGain ((int) band, smoother.getCurrentValue());
+    }
+}
+
+void BandFilterBank::process (juce::AudioBuffer<float>& buffer, int numChannels)
+{
+    numChannels = juce::jmin (numChannels, buffer.getNumChannels());
+    auto* const* channels = buffer.getArrayOfWritePointers();
+
+    takeTargets();
+
+    for (int n = 0; n < buffer.getNumSamples(); ++n)
+    {
+        for (size_t band = 0; band < smoothers.size(); ++band)
+            if (smoothers[band].isSmoothing())
+                gains[band] = bandGain ((int) band, smoothers[band].getNextValue());
+
+        for (int channel = 0; channel < numChannels; ++channel)
+            channels[channel][n] = filterSets[(size_t) (channel & 1)].processSample (channels[channel][n], gains);
+    }
+}
+
+float BandFilterBank::FilterSet::processSample (float x, const std::array<float, numBands>& bandGains) noexcept
+{
+    std::array<float, numBands> banded;
+    float sum = 0.0f;
+
+    for (size_t band = 0; band < bands.size(); ++band)
+    {
+        banded[band] = bands[band].processSample (x) * bandGains[band];
+        sum += banded[band];
+    }
+
+    float overlap = 0.0f;
+    for (size_t j = 0; j < overlaps.size(); ++j)
+        overlap += overlaps[j].processSample (banded[j + 1]);
+
+    return outputLevel * (sum - overlapLevel * overlap);
+}
