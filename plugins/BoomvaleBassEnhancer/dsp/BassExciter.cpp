@@ -1,0 +1,81 @@
+#include "dsp/BassExciter.h"
+#include "frame/dsp/Decibels.h"
+#include "frame/dsp/FilterLimits.h"
+#include <cmath>
+
+namespace
+{
+    using Designs = juce::dsp::IIR::ArrayCoefficients<float>;
+    constexpr float bassQ = 0.4f, harmonicQ = 0.3f;
+}
+
+void BassExciter::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    // Without a usable rate the filter designs have no meaning: work as at 44.1 kHz.
+    sampleRate = spec.sampleRate > 0.0 ? static_cast<float> (spec.sampleRate) : 44100.0f;
+
+    intensity.reset (sampleRate, 0.02);
+    freq.reset (sampleRate, 0.02);
+    gain.reset (sampleRate, 0.02);
+    intensity.setCurrentAndTargetValue (intensityTarget);
+    freq.setCurrentAndTargetValue (freqTarget);
+    gain.setCurrentAndTargetValue (gainTarget);
+
+    // The first design sizes the coefficient storage; later ones only overwrite it.
+    designedFrequency = -1.0f;
+    designFilters (freq.getCurrentValue());
+    for (auto* filters : { &bassBand, &harmonicBand })
+        for (auto& filter : *filters)
+            filter.reset();
+}
+
+void BassExciter::designFilters (float frequency) noexcept
+{
+    if (frequency == designedFrequency)
+        return;
+
+    designedFrequency = frequency;
+    const auto bass = Designs::makeBandPass (sampleRate, mg::clampFilterFrequency (0.5f * frequency, sampleRate), bassQ);
+    const auto harmonics = Designs::makeBandPass (sampleRate, mg::clampFilterFrequency (frequency, sampleRate), harmonicQ);
+    for (size_t p = 0; p < 2; ++p)
+    {
+        mg::setCoefficients (bassBand[p], bass);
+        mg::setCoefficients (harmonicBand[p], harmonics);
+    }
+}
+
+void BassExciter::updateFilters (int numSamples) noexcept
+{
+    freq.setTargetValue (freqTarget);
+    designFilters (freq.skip (numSamples));
+}
+
+void BassExciter::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
+{
+    auto& block = context.getOutputBlock();
+    const auto numChannels = block.getNumChannels();
+    const auto numSamples = block.getNumSamples();
+
+    updateFilters (static_cast<int> (numSamples));
+    intensity.setTargetValue (intensityTarget);
+    gain.setTargetValue (gainTarget);
+
+    const auto preGain = mg::gainFromDecibels (preGainDb);
+    const auto cubicWeight = std::pow (10.0f, -0.3f);
+
+    for (size_t i = 0; i < numSamples; ++i)
+    {
+        // One step of each smoother per sample frame, shared by its channels.
+        const auto amount = intensity.getNextValue() / 100.0f;
+        const auto outputGain = mg::gainFromDecibels (gain.getNextValue());
+
+        for (size_t c = 0; c < numChannels; ++c)
+        {
+            const auto parity = c & 1;
+            const auto x = block.getSample ((int) c, (int) i);
+            const auto h = preGain * bassBand[parity].processSample (x);
+            const auto y = harmonicBand[parity].processSample (h * h * h * cubicWeight + h * h + h);
+            block.setSample ((int) c, (int) i, std::tanh (amount * y + x) * outputGain);
+        }
+    }
+}
