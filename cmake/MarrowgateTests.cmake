@@ -27,8 +27,17 @@ function(marrowgate_add_plugin_tests target)
         MARROWGATE_TEST_ARTEFACTS="${MARROWGATE_TEST_ARTEFACTS}"
         MARROWGATE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
-    add_test(NAME ${target}.unit COMMAND ${tests})
+    add_test(NAME ${target}.unit COMMAND ${tests} --gtest_filter=-StateFuzz.*)
     marrowgate_fail_on_juce_reports(${target}.unit)
+
+    # Damaged state blocks: JUCE's XML parser reports malformed names in a debug build, which is
+    # expected here; what counts is that nothing crashes (the sanitizer build) and the checks hold.
+    add_test(NAME ${target}.fuzz COMMAND ${tests} --gtest_filter=StateFuzz.*)
+    add_dependencies(marrowgate_unit_tests ${tests})
+
+    if(MARROWGATE_SANITIZE)
+        return()
+    endif()
 
     set(description "${MARROWGATE_TEST_ARTEFACTS}/${target}.description")
     add_test(NAME ${target}.describe COMMAND ${tests} --describe "${description}")

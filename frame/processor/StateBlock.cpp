@@ -8,6 +8,48 @@ namespace
 {
     constexpr juce::uint32 stateMagic = 0x21324356; // "VC2!"
 
+    // The text of a damaged block need not be valid UTF-8, and JUCE's decoder may step past the end
+    // of a truncated sequence: every byte that does not start a complete sequence becomes '?'.
+    juce::String decodeUtf8 (const char* text, size_t length)
+    {
+        juce::MemoryOutputStream repaired (length + 1);
+        const auto* bytes = reinterpret_cast<const juce::uint8*> (text);
+
+        for (size_t i = 0; i < length;)
+        {
+            const auto lead = bytes[i];
+            const size_t size = lead < 0x80 ? 1 : (lead >= 0xc2 && lead <= 0xdf) ? 2
+                              : (lead >= 0xe0 && lead <= 0xef) ? 3 : (lead >= 0xf0 && lead <= 0xf4) ? 4 : 0;
+
+            bool complete = size > 0 && i + size <= length && (size > 1 || lead != 0);
+            for (size_t k = 1; complete && k < size; ++k)
+                complete = (bytes[i + k] & 0xc0) == 0x80;
+
+            if (complete)
+            {
+                repaired.write (bytes + i, size);
+                i += size;
+            }
+            else
+            {
+                if (lead == 0)
+                    break;
+                repaired.writeByte ('?');
+                ++i;
+            }
+        }
+
+        return repaired.toUTF8();
+    }
+
+    // A state tree has no text content: stray text in an edited or damaged file is dropped.
+    void removeTextElements (juce::XmlElement& element)
+    {
+        element.deleteAllTextElements();
+        for (auto* child : element.getChildIterator())
+            removeTextElements (*child);
+    }
+
     std::unique_ptr<juce::XmlElement> parseBlock (const void* data, int sizeInBytes)
     {
         if (data == nullptr || sizeInBytes <= 8)
@@ -22,7 +64,12 @@ namespace
             return {};
 
         const auto length = juce::jmin (count, sizeInBytes - 8);
-        return juce::parseXML (juce::String::fromUTF8 (bytes + 8, length));
+        auto xml = juce::parseXML (decodeUtf8 (bytes + 8, (size_t) length));
+
+        if (xml != nullptr)
+            removeTextElements (*xml);
+
+        return xml;
     }
 
     float defaultPlainValue (const juce::RangedAudioParameter& parameter)
