@@ -1,0 +1,139 @@
+#include "dsp/DriveFilterMixStage.h"
+#include "frame/dsp/FilterLimits.h"
+
+#include <cmath>
+
+namespace
+{
+using Coefficients = juce::dsp::IIR::ArrayCoefficients<float>;
+
+constexpr float driveGain = 15.848933f;      // 10^1.2
+constexpr float driveLevel = 0.25118864f;    // 10^-0.6
+constexpr float highPassBottom = 30.0f;
+constexpr float lowPassTop = 10000.0f;
+} // namespace
+
+void DriveFilterMixStage::prepare (const juce::dsp::ProcessSpec& spec, int latency)
+{
+    sampleRate = static_cast<float> (spec.sampleRate);
+
+    const auto driveCutoff = mg::clampFilterFrequency (driveLowPassCutoff, sampleRate);
+    for (auto& filter : driveLowPass)
+        mg::prepareFilter (filter, Coefficients::makeLowPass (sampleRate, driveCutoff, 0.7f));
+
+    // Give every filter its coefficients now (the first assignment sizes them), then clear them.
+    appliedHighPassCutoff = appliedLowPassCutoff = -1.0f;
+    lastFilterValue = filterTarget;
+    updateFilters (lastFilterValue);
+    for (auto* filters : { &highPass, &lowPass })
+        for (auto& filter : *filters)
+            filter.reset();
+
+    dryDelay.prepare (spec);
+    dryDelay.setMaximumDelayInSamples (juce::jmax (latency, static_cast<int> (sampleRate * 3.0f)));
+    dryDelay.setDelay (static_cast<float> (latency));
+    dryDelay.reset();
+
+    if (sampleRate > 0.0f)
+    {
+        filterSmoothed.reset (sampleRate, 0.02);
+        driveSmoothed.reset (sampleRate, 0.02);
+        mixSmoothed.reset (sampleRate, 0.02);
+    }
+
+    filterSmoothed.setCurrentAndTargetValue (filterTarget);
+    driveSmoothed.setCurrentAndTargetValue (driveTarget);
+    mixSmoothed.setCurrentAndTargetValue (mixTarget);
+}
+
+void DriveFilterMixStage::updateFilters (float filterValue)
+{
+    if (filterValue > 0.0f)
+    {
+        const auto bottom = std::log10 (highPassBottom);
+        highPassCutoff = std::pow (10.0f, (filterValue / 100.0f) * (std::log10 (highPassTop) - bottom) + bottom);
+    }
+    else if (filterValue < 0.0f)
+    {
+        const auto bottom = std::log10 (lowPassBottom);
+        lowPassCutoff = std::pow (10.0f, ((100.0f - std::abs (filterValue)) / 100.0f) * (std::log10 (lowPassTop) - bottom) + bottom);
+    }
+
+    if (highPassCutoff != appliedHighPassCutoff)
+    {
+        appliedHighPassCutoff = highPassCutoff;
+        const auto values = Coefficients::makeHighPass (sampleRate, mg::clampFilterFrequency (highPassCutoff, sampleRate));
+        for (auto& filter : highPass)
+            mg::setCoefficients (filter, values);
+    }
+
+    if (lowPassCutoff != appliedLowPassCutoff)
+    {
+        appliedLowPassCutoff = lowPassCutoff;
+        const auto values = Coefficients::makeLowPass (sampleRate, mg::clampFilterFrequency (lowPassCutoff, sampleRate));
+        for (auto& filter : lowPass)
+            mg::setCoefficients (filter, values);
+    }
+}
+
+void DriveFilterMixStage::process (const juce::dsp::ProcessContextReplacing<float>& main,
+                                   const juce::dsp::ProcessContextReplacing<float>& wet)
+{
+    auto& output = main.getOutputBlock();
+    const auto& shifted = wet.getInputBlock();
+    const auto numChannels = juce::jmin (output.getNumChannels(), shifted.getNumChannels());
+    const auto numSamples = juce::jmin (output.getNumSamples(), shifted.getNumSamples());
+
+    filterSmoothed.setTargetValue (filterTarget);
+    driveSmoothed.setTargetValue (driveTarget);
+    mixSmoothed.setTargetValue (mixTarget);
+
+    for (size_t i = 0; i < numSamples; ++i)
+    {
+        const auto f = filterSmoothed.getNextValue();
+        if (f != lastFilterValue)
+        {
+            lastFilterValue = f;
+            updateFilters (f);
+        }
+
+        const auto d = driveSmoothed.getNextValue() / 100.0f;
+        const auto m = mixSmoothed.getNextValue() / 100.0f;
+
+        for (size_t channel = 0; channel < numChannels; ++channel)
+        {
+            const auto c = static_cast<int> (channel);
+            const auto p = channel % 2;
+            auto* out = output.getChannelPointer (channel);
+            const auto x = out[i];
+            const auto w = shifted.getChannelPointer (channel)[i];
+
+            const auto s = std::tanh (std::sin (d * driveGain * w));
+            const auto wetOut = d * driveLowPass[p].processSample (d * driveLevel * s) + w;
+
+            dryDelay.pushSample (c, x);
+            const auto delayed = dryDelay.popSample (c);
+            auto y = (1.0f - m) * delayed + m * wetOut;
+
+            if (f < 0.0f)
+                y = lowPass[p].processSample (y);
+            else if (f > 0.0f)
+                y = highPass[p].processSample (y);
+
+            out[i] = y;
+        }
+    }
+}
+
+void DriveFilterMixStage::processBypassed (juce::dsp::AudioBlock<float> block)
+{
+    for (size_t i = 0; i < block.getNumSamples(); ++i)
+    {
+        for (size_t channel = 0; channel < block.getNumChannels(); ++channel)
+        {
+            auto* samples = block.getChannelPointer (channel);
+            dryDelay.pushSample (static_cast<int> (channel), samples[i]);
+            samples[i] = dryDelay.popSample (static_cast<int> (channel));
+        }
+    }
+}

@@ -1,0 +1,157 @@
+#include "dsp/ShifterControls.h"
+#include "source/PluginProcessor.h"
+#include "tests/support/PluginTestSupport.h"
+
+using namespace mg::test;
+
+namespace
+{
+double measuredFrequency (const juce::AudioBuffer<float>& signal, int channel, int from, double sampleRate)
+{
+    const auto* x = signal.getReadPointer (channel);
+    double first = -1.0, last = -1.0;
+    int crossings = 0;
+    for (int i = from + 1; i < signal.getNumSamples(); ++i)
+    {
+        if (x[i - 1] < 0.0f && x[i] >= 0.0f)
+        {
+            const auto t = (i - 1) + static_cast<double> (x[i - 1] / (x[i - 1] - x[i]));
+            if (first < 0.0)
+                first = t;
+            last = t;
+            ++crossings;
+        }
+    }
+    return crossings > 1 ? (crossings - 1) * sampleRate / (last - first) : 0.0;
+}
+} // namespace
+
+TEST (PitchShifterProcessor, ParameterTable)
+{
+    auto plugin = createPlugin();
+    EXPECT_EQ (plugin->getName(), "Trillbug Pitch Shifter");
+    expectParameters (*plugin, {
+        { "pitch", "Pitch", -24.0f, 24.0f, 0.0f, 0.01f },
+        { "formant", "Formant", -24.0f, 24.0f, 0.0f, 0.01f },
+        { "formantLink", "Formant Link", 0.0f, 1.0f, 1.0f },
+        { "filter", "Filter", -100.0f, 100.0f, 0.0f, 0.01f },
+        { "drive", "Drive", 0.0f, 100.0f, 0.0f, 0.01f },
+        { "trillbugMix", "Trillbug Mix", 0.0f, 100.0f, 100.0f, 0.01f },
+    });
+}
+
+TEST (PitchShifterProcessor, OffTexts)
+{
+    auto plugin = createPlugin();
+    auto* pitch = findParameter (*plugin, "pitch");
+    ASSERT_NE (pitch, nullptr);
+
+    struct Shown { float value; const char* text; };
+    for (const auto& c : { Shown { 0.005f, "OFF" }, Shown { -0.009f, "OFF" }, Shown { 0.0f, "OFF" },
+                           Shown { 0.02f, "0.02" }, Shown { -12.0f, "-12.00" }, Shown { 24.0f, "24.00" } })
+        EXPECT_EQ (TrillbugPitchShifterAudioProcessor::offText (c.value, 0), c.text) << c.value;
+
+    struct Read { const char* text; float value; };
+    for (const auto& c : { Read { "OFF", 0.0f }, Read { "off", 0.0f }, Read { "3.5", 3.5f }, Read { "-7", -7.0f }, Read { "nan", 0.0f } })
+        EXPECT_EQ (TrillbugPitchShifterAudioProcessor::offTextValue (c.text), c.value) << c.text;
+
+    for (const auto* id : { "formant", "filter" })
+        EXPECT_EQ (findParameter (*plugin, id)->getText (findParameter (*plugin, id)->getValue(), 10), "OFF") << id;
+    EXPECT_EQ (findParameter (*plugin, "drive")->getText (0.5f, 10), "50.00");
+}
+
+TEST (PitchShifterProcessor, PitchSplitsIntoOctavesSemitonesAndCents)
+{
+    struct Case { float pitch, octaves, semitones, cents; };
+    const Case cases[] = {
+        { 7.5f, 0, 7, 50 }, { -13.25f, -1, -1, -25 }, { 24.0f, 2, 0, 0 }, { -24.0f, -2, 0, 0 },
+        { 12.0f, 1, 0, 0 }, { -12.0f, -1, 0, 0 }, { 11.99f, 0, 11, 99 }, { 0.0f, 0, 0, 0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto controls = ShifterControls::from (c.pitch, c.pitch, 1.0f);
+        EXPECT_EQ (controls.octaves, c.octaves) << c.pitch;
+        EXPECT_EQ (controls.semitones, c.semitones) << c.pitch;
+        EXPECT_NEAR (controls.cents, c.cents, 0.01f) << c.pitch;
+        EXPECT_EQ (controls.formantScale, 1.0f) << "linked: formant equals pitch";
+        EXPECT_EQ (controls.formantPreserve, 0.0f);
+    }
+
+    const auto unlinked = ShifterControls::from (12.0f, 0.0f, 0.0f);
+    EXPECT_EQ (unlinked.formantPreserve, 1.0f);
+    EXPECT_FLOAT_EQ (unlinked.formantScale, 0.5f);
+}
+
+TEST (PitchShifterProcessor, ReportsTheEngineLatency)
+{
+    auto plugin = createPlugin();
+    EXPECT_EQ (plugin->getLatencySamples(), 8192);
+
+    struct Case { double rate; int latency; };
+    for (const auto& c : { Case { 44100.0, 8192 }, Case { 48000.0, 8192 }, Case { 96000.0, 16384 }, Case { 48000.0, 8192 } })
+    {
+        prepare (*plugin, c.rate, 512);
+        EXPECT_EQ (plugin->getLatencySamples(), c.latency) << c.rate;
+    }
+}
+
+TEST (PitchShifterProcessor, DryPathAndBypassAreDelayedByTheLatency)
+{
+    for (const double rate : { 48000.0, 96000.0 })
+    {
+        auto plugin = createPlugin();
+        prepare (*plugin, rate, 512);
+        setParameter (*plugin, "trillbugMix", 0.0f);
+        const auto latency = plugin->getLatencySamples();
+
+        const auto input = noiseSignal (2, latency + 2048, 0.5f, 9);
+        auto output = input;
+        processInBlocks (*plugin, output, 512);
+
+        for (int c = 0; c < 2; ++c)
+            for (int i = latency; i < output.getNumSamples(); ++i)
+                ASSERT_EQ (output.getSample (c, i), input.getSample (c, i - latency)) << rate << " " << c << " " << i;
+
+        auto bypassed = noiseSignal (2, 600, 0.5f, 10);
+        const auto before = output;
+        juce::MidiBuffer midi;
+        plugin->processBlockBypassed (bypassed, midi);
+        // The bypass continues the same dry line: its output is the input of `latency` samples ago.
+        for (int i = 0; i < 600; ++i)
+            ASSERT_EQ (bypassed.getSample (0, i), input.getSample (0, input.getNumSamples() - latency + i)) << rate << " " << i;
+    }
+}
+
+TEST (PitchShifterProcessor, ShiftedSineComesOutAtThePitch)
+{
+    constexpr double rate = 48000.0;
+    for (const float pitch : { 12.0f, -5.0f })
+    {
+        auto plugin = createPlugin();
+        prepare (*plugin, rate, 512);
+        setParameter (*plugin, "pitch", pitch);
+        setParameter (*plugin, "formant", pitch);
+
+        auto signal = sineSignal (2, 8192 + 48000, 440.0, rate);
+        processInBlocks (*plugin, signal, 512);
+
+        const auto expected = 440.0 * std::pow (2.0, pitch / 12.0);
+        for (int c = 0; c < 2; ++c)
+            EXPECT_NEAR (1200.0 * std::log2 (measuredFrequency (signal, c, signal.getNumSamples() - 24000, rate) / expected), 0.0, 5.0)
+                << "pitch " << pitch << ", channel " << c;
+    }
+}
+
+TEST (PitchShifterProcessor, ProcessingBeforePreparationPassesAudioThrough)
+{
+    auto plugin = createPlugin();
+    const auto input = noiseSignal (2, 256);
+    auto buffer = input;
+    juce::MidiBuffer midi;
+    plugin->processBlock (buffer, midi);
+    plugin->processBlockBypassed (buffer, midi);
+
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ (buffer.getSample (1, i), input.getSample (1, i)) << i;
+}
