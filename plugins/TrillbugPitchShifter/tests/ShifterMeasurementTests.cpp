@@ -2,7 +2,9 @@
 // no allocation once primed.
 
 #include "dsp/RubberBandR3PitchShifter.h"
+#ifndef TRILLBUG_SANITIZED_BUILD
 #include "tests/SystemAllocationCounter.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,12 @@
 namespace
 {
 constexpr double twoPi = 6.283185307179586;
+
+#ifdef TRILLBUG_SANITIZED_BUILD
+constexpr size_t automationSeconds = 2; // the checking build runs several times slower
+#else
+constexpr size_t automationSeconds = 20;
+#endif
 
 /** Drives an engine in place over a whole signal per channel, in host blocks, with the pitch split
     into the engine's octave, semitone and cent ports the way the plug-in splits it. */
@@ -146,7 +154,7 @@ TEST_P (ShifterAtRate, PitchAutomationNeverRunsTheOutputDry)
     ShifterRun run (rate, 1);
 
     // 20 seconds: a sweep over the whole range for the first half, random jumps every 50 ms after.
-    const auto length = static_cast<size_t> (rate) * 20;
+    const auto length = static_cast<size_t> (rate) * automationSeconds;
     std::vector<std::vector<float>> audio { sine (220.0, rate, length) };
     std::mt19937 random (3);
     std::uniform_real_distribution<float> jump (-24.0f, 24.0f);
@@ -193,6 +201,7 @@ TEST (ShifterOnRubberBand, ShiftedSineLandsWithinFiveCents)
     }
 }
 
+#ifndef TRILLBUG_SANITIZED_BUILD // the sanitizer's allocator replaces the counting one
 TEST (ShifterOnRubberBand, RunBlockAllocatesNothingOncePrimed)
 {
     // A held pitch with the formant settings moving: nothing allocates, Rubber Band included, once
@@ -237,3 +246,4 @@ TEST (ShifterOnRubberBand, RepeatedPitchAutomationAllocatesNothing)
     RecordProperty ("stretcherAllocationsOnFirstPasses", static_cast<int> (firstPass));
     EXPECT_EQ (secondPass, 0u) << firstPass << " allocations on the first two passes";
 }
+#endif
