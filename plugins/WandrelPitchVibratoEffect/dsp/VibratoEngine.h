@@ -1,0 +1,42 @@
+#pragma once
+
+#include "frame/dsp/RelaxedAtomic.h"
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <array>
+
+/** The vibrato's processing: every channel is written into a ring of one second plus one block and
+    read back at a delay that a sine oscillator sweeps between 0 and the depth, so the pitch of the
+    delayed signal rises and falls. The rate is free, in Hz, or one cycle per note length at the
+    host's tempo. All channels share the read position, the oscillator and the write position. */
+struct VibratoEngine
+{
+    static constexpr int numNotes = 19;     // "1/64 T" to "1 BAR"
+    static constexpr float minRateHz = 0.01f, maxRateHz = 50.0f;
+
+    VibratoEngine();
+
+    /** Sizes and clears the ring and restarts the oscillator at phase 0 and the write position at 0. */
+    void prepare (double newSampleRate, int maximumBlockSize, int numChannels);
+
+    /** The oscillator's rate for this tempo, limited to 0.01 to 50 Hz. */
+    float rateHz (float bpm) const noexcept;
+
+    /** Processes the block in place. Before prepare() (an empty ring) the audio passes unchanged;
+        channels beyond the prepared ones are left as they are. */
+    void process (juce::AudioBuffer<float>& buffer, float bpm) noexcept;
+
+    float sampleRate = 44100.0f;
+
+    // Parameter copies, written by the parameter update on any thread.
+    mg::RelaxedAtomic<float> depthMs { 10.0f };
+    mg::RelaxedAtomic<float> syncValue { 1.0f };
+    mg::RelaxedAtomic<float> speedHz { 1.0f };
+    mg::RelaxedAtomic<float> syncedIndex { 13.0f };
+    mg::RelaxedAtomic<float> mixPercent { 100.0f };
+
+    juce::AudioBuffer<float> delayBuffer;
+    int writePos = 0;
+    int bufferLength = 0;
+    float phase = 0.0f;
+    std::array<float, numNotes> noteBeats {};
+};

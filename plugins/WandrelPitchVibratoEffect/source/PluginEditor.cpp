@@ -1,0 +1,54 @@
+#include "source/PluginEditor.h"
+#include "source/Parameters.h"
+#include "source/PluginProcessor.h"
+#include "BinaryData.h"
+
+using namespace WandrelPitchVibratoParameters;
+
+WandrelPitchVibratoAudioProcessorEditor::WandrelPitchVibratoAudioProcessorEditor (WandrelPitchVibratoAudioProcessor& owner,
+                                                                                  juce::AudioProcessorValueTreeState& state)
+    : mg::SkinnedEditor (owner, BinaryData::Wandrel_Pitch_Vibrato_Effect_Skin_png, BinaryData::Wandrel_Pitch_Vibrato_Effect_Skin_pngSize),
+      valueTreeState (state),
+      audioProcessor (owner)
+{
+    vibratoAttachment = attachKnob (valueTreeState, vibratoID, vibratoSlider, " ms");
+
+    const auto off = juce::ImageCache::getFromMemory (BinaryData::Toggle_Button_Off_png, BinaryData::Toggle_Button_Off_pngSize);
+    const auto on = juce::ImageCache::getFromMemory (BinaryData::Toggle_Button_On_png, BinaryData::Toggle_Button_On_pngSize);
+    const auto none = juce::Colours::transparentBlack;
+    syncButton.setImages (true, true, true, off, 1.0f, none, off, 1.0f, none, on, 1.0f, none, 0.0f);
+    syncButton.setClickingTogglesState (true);
+    syncButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
+    addAndMakeVisible (syncButton);
+    syncAttachment = std::make_unique<ButtonAttachment> (valueTreeState, syncID, syncButton);
+    // Runs after a click (the attachment has already written it into the parameter) and when the
+    // parameter moves the button (automation, a restored state). In the second case the parameter's
+    // stored value may not be updated yet when the button hears of it, so the knobs follow the
+    // button's own state, which is new in both cases.
+    syncButton.onClick = [this] { showRateKnobForSync(); };
+
+    speedAttachment = attachKnob (valueTreeState, speedID, speedSlider, " Hz");
+    speedSyncedAttachment = attachKnob (valueTreeState, speedSyncedID, speedSyncedSlider, {});
+    showRateKnobForSync();
+
+    mixAttachment = attachKnob (valueTreeState, mixID, mixSlider, " %");
+
+    useWhiteThumbKnobs();
+    setSize (800, 400);
+}
+
+void WandrelPitchVibratoAudioProcessorEditor::showRateKnobForSync()
+{
+    const auto synced = syncButton.getToggleState();
+    speedSlider.setVisible (! synced);
+    speedSyncedSlider.setVisible (synced);
+}
+
+void WandrelPitchVibratoAudioProcessorEditor::resized()
+{
+    vibratoSlider.setBounds (460, 126, 170, 170);
+    syncButton.setBounds (495, 342, 35, 35);
+    speedSlider.setBounds (373, 221, 80, 80);
+    speedSyncedSlider.setBounds (373, 221, 80, 80);
+    mixSlider.setBounds (637, 221, 80, 80);
+}

@@ -1,0 +1,139 @@
+#include "tests/support/PluginTestSupport.h"
+
+using namespace mg::test;
+
+namespace
+{
+    const juce::Rectangle<int> vibratoBounds { 460, 126, 170, 170 }, rateBounds { 373, 221, 80, 80 },
+                               mixBounds { 637, 221, 80, 80 }, syncBounds { 495, 342, 35, 35 };
+
+    struct RateKnobs { juce::Slider* free; juce::Slider* synced; };
+
+    /** The two rate knobs share one rectangle: the free one is created first. */
+    RateKnobs rateKnobs (const EditorHandle& editor)
+    {
+        std::vector<juce::Slider*> found;
+        for (auto* slider : editor.find<juce::Slider>())
+            if (slider->getBounds() == rateBounds)
+                found.push_back (slider);
+        EXPECT_EQ (found.size(), 2u);
+        return found.size() == 2 ? RateKnobs { found[0], found[1] } : RateKnobs { nullptr, nullptr };
+    }
+
+    juce::String shownText (juce::Slider& slider) { return slider.getTextFromValue (slider.getValue()); }
+
+    void type (juce::Slider& slider, const juce::String& text)
+    {
+        for (auto* child : slider.getChildren())
+            if (auto* box = dynamic_cast<juce::Label*> (child))
+                box->setText (text, juce::sendNotificationSync);
+    }
+
+    /** How green the picture over the switch is: the lit "on" face shows. */
+    float greennessOfTheSwitch (const EditorHandle& editor, const juce::String& file)
+    {
+        const auto picture = editor.snapshot (file);
+        const auto sx = (float) picture.getWidth() / 800.0f, sy = (float) picture.getHeight() / 400.0f;
+        float sum = 0.0f;
+        int count = 0;
+        for (int y = syncBounds.getY() + 12; y < syncBounds.getBottom() - 12; ++y)
+            for (int x = syncBounds.getX() + 4; x < syncBounds.getRight() - 4; ++x)
+            {
+                const auto pixel = picture.getPixelAt ((int) ((float) x * sx), (int) ((float) y * sy));
+                sum += pixel.getFloatGreen() - 0.5f * (pixel.getFloatRed() + pixel.getFloatBlue());
+                ++count;
+            }
+        return sum / (float) count;
+    }
+
+    void expectRateKnobForSync (const EditorHandle& editor, bool synced)
+    {
+        const auto knobs = rateKnobs (editor);
+        ASSERT_NE (knobs.free, nullptr);
+        EXPECT_EQ (knobs.synced->isVisible(), synced);
+        EXPECT_EQ (knobs.free->isVisible(), ! synced);
+    }
+}
+
+TEST (VibratoEditor, DefaultsShowTheSynchronisedRate)
+{
+    auto vibrato = createPlugin();
+    EditorHandle editor (*vibrato);
+    EXPECT_EQ (editor->getWidth(), 800);
+    EXPECT_EQ (editor->getHeight(), 400);
+
+    const auto sliders = editor.find<juce::Slider>();
+    ASSERT_EQ (sliders.size(), 4u);
+    const std::vector<juce::Rectangle<int>> bounds { vibratoBounds, rateBounds, rateBounds, mixBounds };
+    for (size_t i = 0; i < sliders.size(); ++i)
+    {
+        EXPECT_EQ (sliders[i]->getBounds(), bounds[i]) << i;
+        EXPECT_EQ (sliders[i]->getSliderStyle(), juce::Slider::RotaryVerticalDrag) << i;
+        EXPECT_EQ (sliders[i]->getTextBoxPosition(), juce::Slider::TextBoxAbove) << i;
+        EXPECT_TRUE (sliders[i]->isTextBoxEditable()) << i;
+    }
+
+    EXPECT_EQ (shownText (*sliders[0]), "10.00 ms");
+    EXPECT_EQ (shownText (*sliders[2]), "1/4");
+    EXPECT_EQ (shownText (*sliders[1]), "1.00 Hz");
+    EXPECT_EQ (shownText (*sliders[3]), "100.00 %");
+    EXPECT_EQ (sliders[2]->getInterval(), 1.0);
+    expectRateKnobForSync (editor, true);
+
+    const auto buttons = editor.find<juce::ImageButton>();
+    ASSERT_EQ (buttons.size(), 1u);
+    EXPECT_EQ (buttons[0]->getBounds(), syncBounds);
+    EXPECT_TRUE (buttons[0]->getClickingTogglesState());
+    EXPECT_TRUE (buttons[0]->getToggleState());
+}
+
+TEST (VibratoEditor, TheSwitchSwapsTheRateKnobsBothWays)
+{
+    auto vibrato = createPlugin();
+    EditorHandle editor (*vibrato);
+    auto* sync = editor.find<juce::ImageButton>().front();
+    const auto onGreen = greennessOfTheSwitch (editor, "Wandrel Pitch Vibrato Effect (sync on).png");
+
+    // A click: the button toggles, the parameter follows, then the knobs swap.
+    sync->setToggleState (false, juce::sendNotificationSync);
+    EXPECT_EQ (parameterValue (*vibrato, "sync"), 0.0f);
+    expectRateKnobForSync (editor, false);
+    EXPECT_LT (greennessOfTheSwitch (editor, "Wandrel Pitch Vibrato Effect (sync off).png"), onGreen - 0.1f);
+
+    sync->setToggleState (true, juce::sendNotificationSync);
+    EXPECT_EQ (parameterValue (*vibrato, "sync"), 1.0f);
+    expectRateKnobForSync (editor, true);
+
+    // Automation and restored states move the switch and swap the knobs too.
+    setParameter (*vibrato, "sync", 0.0f);
+    EXPECT_FALSE (sync->getToggleState());
+    expectRateKnobForSync (editor, false);
+    setParameter (*vibrato, "sync", 1.0f);
+    EXPECT_TRUE (sync->getToggleState());
+    expectRateKnobForSync (editor, true);
+}
+
+TEST (VibratoEditor, OpensWithTheFreeRateWhenSyncIsOff)
+{
+    auto vibrato = createPlugin();
+    setParameter (*vibrato, "sync", 0.0f);
+    EditorHandle editor (*vibrato);
+    expectRateKnobForSync (editor, false);
+    EXPECT_FALSE (editor.find<juce::ImageButton>().front()->getToggleState());
+}
+
+TEST (VibratoEditor, TypedNoteNamesSelectTheSynchronisedRate)
+{
+    auto vibrato = createPlugin();
+    EditorHandle editor (*vibrato);
+    auto* synced = rateKnobs (editor).synced;
+    ASSERT_NE (synced, nullptr);
+
+    struct Case { const char* text; float index; };
+    for (const auto& c : { Case { "1/8 D", 11 }, Case { "1/4", 13 }, Case { "not a note", 18 }, Case { "1/64 T", 0 } })
+    {
+        type (*synced, c.text);
+        EXPECT_EQ (parameterValue (*vibrato, "speedSynced"), c.index) << c.text;
+    }
+    EXPECT_EQ (shownText (*synced), "1/64 T");
+}
