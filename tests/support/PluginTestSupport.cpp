@@ -209,6 +209,40 @@ juce::Image EditorHandle::snapshot (const juce::String& fileName) const
     return image;
 }
 
+void expectKnobs (juce::AudioProcessor& processor, const EditorHandle& editor, const std::vector<ExpectedKnob>& knobs)
+{
+    const auto sliders = editor.find<juce::Slider>();
+    ASSERT_EQ (sliders.size(), knobs.size());
+
+    for (size_t i = 0; i < knobs.size(); ++i)
+    {
+        const auto& want = knobs[i];
+        auto* slider = sliders[i];
+        SCOPED_TRACE (want.id);
+
+        EXPECT_EQ (slider->getBounds(), want.bounds);
+        EXPECT_EQ (slider->getSliderStyle(), juce::Slider::RotaryVerticalDrag);
+        EXPECT_EQ (slider->getTextBoxPosition(), want.textBox);
+        if (want.textBox != juce::Slider::NoTextBox)
+        {
+            EXPECT_TRUE (slider->isTextBoxEditable());
+            EXPECT_EQ (slider->getTextFromValue (slider->getValue()), want.defaultText);
+        }
+
+        auto* parameter = findParameter (processor, want.id);
+        ASSERT_NE (parameter, nullptr);
+        EXPECT_TRUE (slider->isDoubleClickReturnEnabled());
+        EXPECT_NEAR (slider->getDoubleClickReturnValue(), parameter->convertFrom0to1 (parameter->getDefaultValue()), 1.0e-4);
+    }
+}
+
+void typeInto (juce::Slider& slider, const juce::String& text)
+{
+    for (auto* child : slider.getChildren())
+        if (auto* box = dynamic_cast<juce::Label*> (child))
+            box->setText (text, juce::sendNotificationSync);
+}
+
 juce::File artefactsFolder()
 {
     juce::File folder (MARROWGATE_TEST_ARTEFACTS);

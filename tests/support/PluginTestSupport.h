@@ -121,6 +121,22 @@ private:
     std::unique_ptr<juce::AudioProcessorEditor> editor;
 };
 
+/** One knob of an editor's layout, in the order the editor creates them. */
+struct ExpectedKnob
+{
+    juce::String id;
+    juce::Rectangle<int> bounds;
+    juce::String defaultText;  // the text box at the parameter's default, suffix included
+    juce::Slider::TextEntryBoxPosition textBox = juce::Slider::TextBoxAbove;
+};
+
+/** Checks every slider of the editor against the table: bounds, vertical-drag rotary style, the
+    editable text box and its text at the default, and double-click returning to the default. */
+void expectKnobs (juce::AudioProcessor& processor, const EditorHandle& editor, const std::vector<ExpectedKnob>& knobs);
+
+/** Types text into a slider's text box as a user does, and presses return. */
+void typeInto (juce::Slider& slider, const juce::String& text);
+
 /** The folder where tests leave their pictures and descriptions. */
 juce::File artefactsFolder();
 

@@ -4,9 +4,7 @@ using namespace mg::test;
 
 namespace
 {
-    struct Knob { const char* id; juce::Rectangle<int> bounds; const char* defaultText; };
-
-    const std::vector<Knob> knobs {
+    const std::vector<ExpectedKnob> knobs {
         { "rate", { 241, 292, 80, 80 }, "0.60 Hz" },
         { "depth", { 79, 82, 174, 174 }, "30.00 %" },
         { "delay", { 360, 292, 80, 80 }, "20.00 ms" },
@@ -16,11 +14,9 @@ namespace
         { "output", { 599, 292, 80, 80 }, "0 dB" },
     };
 
-    void type (juce::Slider& slider, const juce::String& text)
+    const ExpectedKnob& knob (const juce::String& id)
     {
-        for (auto* child : slider.getChildren())
-            if (auto* box = dynamic_cast<juce::Label*> (child))
-                box->setText (text, juce::sendNotificationSync);
+        return *std::find_if (knobs.begin(), knobs.end(), [&] (auto& k) { return k.id == id; });
     }
 }
 
@@ -30,21 +26,7 @@ TEST (ChorusEditor, KnobsSitOnTheSkinWithTheirTexts)
     EditorHandle editor (*chorus);
     EXPECT_EQ (editor->getWidth(), 800);
     EXPECT_EQ (editor->getHeight(), 400);
-
-    const auto sliders = editor.find<juce::Slider>();
-    ASSERT_EQ (sliders.size(), knobs.size());
-
-    for (size_t i = 0; i < knobs.size(); ++i)
-    {
-        auto* slider = sliders[i];
-        SCOPED_TRACE (knobs[i].id);
-        EXPECT_EQ (slider->getBounds(), knobs[i].bounds);
-        EXPECT_EQ (slider->getSliderStyle(), juce::Slider::RotaryVerticalDrag);
-        EXPECT_EQ (slider->getTextBoxPosition(), juce::Slider::TextBoxAbove);
-        EXPECT_FALSE (slider->isTextBoxEditable() == false);
-        EXPECT_EQ (slider->getTextFromValue (slider->getValue()), knobs[i].defaultText);
-        EXPECT_DOUBLE_EQ (slider->getDoubleClickReturnValue(), parameterValue (*chorus, knobs[i].id));
-    }
+    expectKnobs (*chorus, editor, knobs);
 
     auto& lookAndFeel = juce::LookAndFeel::getDefaultLookAndFeel();
     EXPECT_EQ (lookAndFeel.findColour (juce::Slider::thumbColourId).getARGB(), 0xFFFFFFFFu);
@@ -68,9 +50,9 @@ TEST (ChorusEditor, TypedTextReachesTheParameters)
 
     for (const auto& c : cases)
     {
-        auto* slider = editor.sliderAt (std::find_if (knobs.begin(), knobs.end(), [&] (auto& k) { return juce::String (k.id) == c.id; })->bounds);
+        auto* slider = editor.sliderAt (knob (c.id).bounds);
         ASSERT_NE (slider, nullptr) << c.id;
-        type (*slider, c.text);
+        typeInto (*slider, c.text);
         EXPECT_NEAR (parameterValue (*chorus, c.id), c.expected, 1.0e-4f) << c.id << " <- " << c.text;
     }
 }
