@@ -1,0 +1,27 @@
+#include "source/PluginEditor.h"
+#include "source/Parameters.h"
+#include "source/PluginProcessor.h"
+#include "BinaryData.h"
+
+using namespace PlumpkinSaturationParameters;
+
+PlumpkinVocalSaturationPluginAudioProcessorEditor::PlumpkinVocalSaturationPluginAudioProcessorEditor (
+    PlumpkinVocalSaturationPluginAudioProcessor& owner, juce::AudioProcessorValueTreeState& state)
+    : mg::SkinnedEditor (owner, BinaryData::Plumpkin_Saturation_Skin_png, BinaryData::Plumpkin_Saturation_Skin_pngSize),
+      valueTreeState (state)
+{
+    // The value boxes sit to the right of the knobs.
+    inputAttachment = attachKnob (valueTreeState, inputID, inputSlider, " dB", juce::Slider::TextBoxRight);
+    mixAttachment = attachKnob (valueTreeState, mixID, mixSlider, {}, juce::Slider::TextBoxRight);
+    outputAttachment = attachKnob (valueTreeState, outputID, outputSlider, " dB", juce::Slider::TextBoxRight);
+
+    useWhiteThumbKnobs();
+    setSize (800, 400);
+}
+
+void PlumpkinVocalSaturationPluginAudioProcessorEditor::resized()
+{
+    inputSlider.setBounds (473, 59, 230, 230);
+    mixSlider.setBounds (434, 249, 135, 135);
+    outputSlider.setBounds (607, 249, 135, 135);
+}
