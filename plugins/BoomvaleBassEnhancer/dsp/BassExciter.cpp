@@ -14,12 +14,10 @@ void BassExciter::prepare (const juce::dsp::ProcessSpec& spec)
     // Without a usable rate the filter designs have no meaning: work as at 44.1 kHz.
     sampleRate = spec.sampleRate > 0.0 ? static_cast<float> (spec.sampleRate) : 44100.0f;
 
-    intensity.reset (sampleRate, 0.02);
-    freq.reset (sampleRate, 0.02);
-    gain.reset (sampleRate, 0.02);
-    intensity.setCurrentAndTargetValue (intensityTarget);
+    intensity.prepare (sampleRate, 0.02);
+    gain.prepare (sampleRate, 0.02);
     freq.setCurrentAndTargetValue (freqTarget);
-    gain.setCurrentAndTargetValue (gainTarget);
+    freq.reset (sampleRate, 0.02);
 
     // The first design sizes the coefficient storage; later ones only overwrite it.
     designedFrequency = -1.0f;
@@ -57,8 +55,8 @@ void BassExciter::process (const juce::dsp::ProcessContextReplacing<float>& cont
     const auto numSamples = block.getNumSamples();
 
     updateFilters (static_cast<int> (numSamples));
-    intensity.setTargetValue (intensityTarget);
-    gain.setTargetValue (gainTarget);
+    intensity.beginBlock();
+    gain.beginBlock();
 
     const auto preGain = mg::gainFromDecibels (preGainDb);
     const auto cubicWeight = std::pow (10.0f, -0.3f);
@@ -66,8 +64,8 @@ void BassExciter::process (const juce::dsp::ProcessContextReplacing<float>& cont
     for (size_t i = 0; i < numSamples; ++i)
     {
         // One step of each smoother per sample frame, shared by its channels.
-        const auto amount = intensity.getNextValue() / 100.0f;
-        const auto outputGain = mg::gainFromDecibels (gain.getNextValue());
+        const auto amount = intensity.next() / 100.0f;
+        const auto outputGain = mg::gainFromDecibels (gain.next());
 
         for (size_t c = 0; c < numChannels; ++c)
         {

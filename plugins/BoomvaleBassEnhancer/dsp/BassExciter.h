@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/dsp/RelaxedAtomic.h"
+#include "frame/dsp/SmoothedTarget.h"
 #include <array>
 #include <juce_dsp/juce_dsp.h>
 
@@ -19,11 +20,10 @@ public:
 
     void process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept;
 
-    // Parameter values, written by the parameter update on any thread and handed to the smoothers
+    // Parameter values: the parameter update sets the targets on any thread, the smoothers take them
     // at the start of each block.
-    mg::RelaxedAtomic<float> intensityTarget { 50.0f };
+    mg::SmoothedTarget intensity { 50.0f }, gain { 0.0f };
     mg::RelaxedAtomic<float> freqTarget { 80.0f };
-    mg::RelaxedAtomic<float> gainTarget { 0.0f };
 
     static constexpr float preGainDb = 24.0f;
 
@@ -34,6 +34,6 @@ private:
 
     float sampleRate = 44100.0f;
     float designedFrequency = -1.0f;
-    juce::SmoothedValue<float> intensity, freq, gain;
+    juce::SmoothedValue<float> freq;  // stepped a whole block at a time
     Filters bassBand, harmonicBand;
 };

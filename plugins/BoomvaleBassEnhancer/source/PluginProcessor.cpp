@@ -32,9 +32,9 @@ void BoomvaleBassEnhancerAudioProcessor::prepareProcessing (double sampleRate, i
 
 void BoomvaleBassEnhancerAudioProcessor::updateParameters()
 {
-    exciter.intensityTarget = parameterValue (intensityID);
+    exciter.intensity.setTarget (parameterValue (intensityID));
     exciter.freqTarget = parameterValue (freqID);
-    exciter.gainTarget = parameterValue (gainID);
+    exciter.gain.setTarget (parameterValue (gainID));
 }
 
 void BoomvaleBassEnhancerAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)

@@ -13,16 +13,12 @@ void StereoWidener::reset()
 {
     // The wideness ramp takes 0.02 s in single precision (881 steps at 44.1 kHz), the others 0.02 s
     // in double precision (882 steps).
-    wideness.reset (sampleRate, static_cast<double> (0.02f));
-    lowBypass.reset (sampleRate, 0.02);
-    pan.reset (sampleRate, 0.02);
-
-    wideness.setCurrentAndTargetValue (widenessTarget);
-    lowBypass.setCurrentAndTargetValue (lowBypassTarget);
-    pan.setCurrentAndTargetValue (panTarget);
+    wideness.prepare (sampleRate, static_cast<double> (0.02f));
+    lowBypass.prepare (sampleRate, 0.02);
+    pan.prepare (sampleRate, 0.02);
     checkMono = false;
 
-    widening.reset (lowBypass.getCurrentValue(), delayInSamples (wideningAmount (wideness.getCurrentValue())));
+    widening.reset (lowBypass.current(), delayInSamples (wideningAmount (wideness.current())));
 }
 
 float StereoWidener::delayInSamples (float t) const noexcept
@@ -38,9 +34,9 @@ void StereoWidener::process (const juce::dsp::ProcessContextReplacing<float>& co
     if (numChannels == 0)
         return;
 
-    wideness.setTargetValue (widenessTarget);
-    lowBypass.setTargetValue (lowBypassTarget);
-    pan.setTargetValue (panTarget);
+    wideness.beginBlock();
+    lowBypass.beginBlock();
+    pan.beginBlock();
     checkMono = checkMonoTarget;
 
     const auto numEven = static_cast<float> ((numChannels + 1) / 2);
@@ -53,8 +49,8 @@ void StereoWidener::process (const juce::dsp::ProcessContextReplacing<float>& co
             sum += block.getSample ((int) c, (int) i);
         const auto mono = sum / static_cast<float> (numChannels);
 
-        const auto cutoff = lowBypass.getNextValue();
-        const auto t = wideningAmount (wideness.getNextValue());
+        const auto cutoff = lowBypass.next();
+        const auto t = wideningAmount (wideness.next());
         const auto delayed = widening.processSample (mono, cutoff, delayInSamples (t));
 
         if (numChannels == 1)
@@ -66,7 +62,7 @@ void StereoWidener::process (const juce::dsp::ProcessContextReplacing<float>& co
         left /= numEven;
         right /= numOdd;
 
-        const auto p = pan.getNextValue();
+        const auto p = pan.next();
         const auto attenuation = 1.0f - std::abs (p) / 50.0f;
         const auto leftDirect = p < 0.0f ? left : left * attenuation;
         const auto rightDirect = p < 0.0f ? right * attenuation : right;

@@ -2,6 +2,7 @@
 
 #include "dsp/WideningDelay.h"
 #include "frame/dsp/RelaxedAtomic.h"
+#include "frame/dsp/SmoothedTarget.h"
 #include <juce_dsp/juce_dsp.h>
 
 /** The stereo widener: the high-passed mono sum, delayed by 2 ms (wideness 100 %) to 15 ms (300 %),
@@ -22,11 +23,9 @@ public:
     /** The delay in samples for a widening amount t in [0, 1]. */
     float delayInSamples (float t) const noexcept;
 
-    // Parameter values, written by the parameter update on any thread and handed to the smoothers
+    // Parameter values: the parameter update sets the targets on any thread, the smoothers take them
     // at the start of each block.
-    mg::RelaxedAtomic<float> widenessTarget { 100.0f };
-    mg::RelaxedAtomic<float> lowBypassTarget { 10.0f };
-    mg::RelaxedAtomic<float> panTarget { 0.0f };
+    mg::SmoothedTarget wideness { 100.0f }, lowBypass { 10.0f }, pan { 0.0f };
     mg::RelaxedAtomic<bool> checkMonoTarget { false };
 
     static constexpr float minDelaySeconds = 0.002f;
@@ -36,7 +35,6 @@ private:
     static float wideningAmount (float widenessPercent) noexcept { return (widenessPercent / 100.0f - 1.0f) * 0.5f; }
 
     float sampleRate = 44100.0f;
-    juce::SmoothedValue<float> wideness { 100.0f }, lowBypass { 10.0f }, pan { 0.0f };
     bool checkMono = false;
     WideningDelay widening;
 };

@@ -27,9 +27,9 @@ void BramblewickStereoEnhancerAudioProcessor::prepareProcessing (double sampleRa
 
 void BramblewickStereoEnhancerAudioProcessor::updateParameters()
 {
-    widener.widenessTarget = parameterValue (widenessID);
-    widener.lowBypassTarget = parameterValue (lowBypassID);
-    widener.panTarget = parameterValue (panID);
+    widener.wideness.setTarget (parameterValue (widenessID));
+    widener.lowBypass.setTarget (parameterValue (lowBypassID));
+    widener.pan.setTarget (parameterValue (panID));
     widener.checkMonoTarget = parameterValue (checkMonoID) != 0.0f;
 }
 

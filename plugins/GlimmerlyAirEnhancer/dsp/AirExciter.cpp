@@ -14,11 +14,10 @@ void AirExciter::prepare (const juce::dsp::ProcessSpec& spec)
     // Without a usable rate the filter designs have no meaning: work as at 44.1 kHz.
     sampleRate = spec.sampleRate > 0.0 ? static_cast<float> (spec.sampleRate) : 44100.0f;
 
-    for (auto* smoother : { &air, &freq, &gain })
-        smoother->reset (sampleRate, 0.02);
-    air.setCurrentAndTargetValue (airTarget);
+    air.prepare (sampleRate, 0.02);
+    gain.prepare (sampleRate, 0.02);
     freq.setCurrentAndTargetValue (freqTarget);
-    gain.setCurrentAndTargetValue (gainTarget);
+    freq.reset (sampleRate, 0.02);
 
     const auto f = mg::clampFilterFrequency (freq.getCurrentValue(), sampleRate);
     mg::prepareFilter (highPass, Designs::makeHighPass (sampleRate, f, bandQ));
@@ -50,14 +49,14 @@ void AirExciter::process (const juce::dsp::ProcessContextReplacing<float>& conte
     const auto numSamples = block.getNumSamples();
 
     updateFilters (static_cast<int> (numSamples));
-    air.setTargetValue (airTarget);
-    gain.setTargetValue (gainTarget);
+    air.beginBlock();
+    gain.beginBlock();
 
     for (size_t i = 0; i < numSamples; ++i)
     {
         // One step of each smoother per sample frame, shared by its channels.
-        const auto drive = mg::gainFromDecibels (air.getNextValue() / 100.0f * 24.0f);
-        const auto g = gain.getNextValue();
+        const auto drive = mg::gainFromDecibels (air.next() / 100.0f * 24.0f);
+        const auto g = gain.next();
         const auto shapeGain = mg::gainFromDecibels (g);
         const auto cubicGain = mg::gainFromDecibels (-g);
 

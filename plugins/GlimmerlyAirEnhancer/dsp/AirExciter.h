@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/dsp/RelaxedAtomic.h"
+#include "frame/dsp/SmoothedTarget.h"
 #include <juce_dsp/juce_dsp.h>
 
 /** The air exciter: a band taken from each channel at the "freq" frequency (a high-pass on even
@@ -18,18 +19,17 @@ public:
 
     void process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept;
 
-    // Parameter values, written by the parameter update on any thread and handed to the smoothers
+    // Parameter values: the parameter update sets the targets on any thread, the smoothers take them
     // at the start of each block.
-    mg::RelaxedAtomic<float> airTarget { 50.0f };
+    mg::SmoothedTarget air { 50.0f }, gain { 0.0f };
     mg::RelaxedAtomic<float> freqTarget { 8000.0f };
-    mg::RelaxedAtomic<float> gainTarget { 0.0f };
 
 private:
     void designFilters (float frequency) noexcept;
 
     float sampleRate = 44100.0f;
     float designedFrequency = -1.0f;
-    juce::SmoothedValue<float> air, freq, gain;
+    juce::SmoothedValue<float> freq;  // stepped a whole block at a time
     juce::dsp::IIR::Filter<float> highPass;  // even channels
     juce::dsp::IIR::Filter<float> bandPass;  // odd channels
 };

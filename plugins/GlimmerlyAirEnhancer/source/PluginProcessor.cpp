@@ -31,9 +31,9 @@ void GlimmerlyAirEnhancerAudioProcessor::prepareProcessing (double sampleRate, i
 
 void GlimmerlyAirEnhancerAudioProcessor::updateParameters()
 {
-    exciter.airTarget = parameterValue (airID);
+    exciter.air.setTarget (parameterValue (airID));
     exciter.freqTarget = parameterValue (freqID);
-    exciter.gainTarget = parameterValue (gainID);
+    exciter.gain.setTarget (parameterValue (gainID));
 }
 
 void GlimmerlyAirEnhancerAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
