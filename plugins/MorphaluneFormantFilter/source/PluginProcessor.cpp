@@ -1,0 +1,57 @@
+#include "source/PluginProcessor.h"
+#include "source/Parameters.h"
+#include "source/PluginEditor.h"
+#include "frame/processor/Parameters.h"
+
+using namespace MorphaluneFormantFilterParameters;
+
+MorphaluneFormantFilterAudioProcessor::MorphaluneFormantFilterAudioProcessor()
+    : mg::PluginProcessor ("Morphalune Formant Filter", createParameterLayout()),
+      mixPercent (*apvts.getRawParameterValue (mixID))
+{
+}
+
+mg::PluginProcessor::ParameterLayout MorphaluneFormantFilterAudioProcessor::createParameterLayout()
+{
+    const auto range = [] (float start, float end) { return juce::NormalisableRange<float> (start, end, 0.01f); };
+
+    mg::ParameterList parameters;
+    parameters.push_back (mg::standardFloatParameter (widthID, widthName, range (4.0f, 10.0f), 5.0f));
+    parameters.push_back (mg::standardFloatParameter (mixID, mixName, range (0.0f, 100.0f), 100.0f));
+    parameters.push_back (mg::standardFloatParameter (inputID, inputName, range (-24.0f, 24.0f), 0.0f));
+    parameters.push_back (mg::standardFloatParameter (aVowelID, aVowelName, range (0.0f, 100.0f), 0.0f));
+    parameters.push_back (mg::standardFloatParameter (eeVowelID, eeVowelName, range (0.0f, 100.0f), 0.0f));
+    parameters.push_back (mg::standardFloatParameter (uVowelID, uVowelName, range (0.0f, 100.0f), 0.0f));
+    parameters.push_back (mg::standardFloatParameter (outputID, outputName, range (-24.0f, 24.0f), 0.0f));
+    return { parameters.begin(), parameters.end() };
+}
+
+void MorphaluneFormantFilterAudioProcessor::prepareProcessing (double sampleRate, int maximumBlockSize)
+{
+    chain.prepare (sampleRate, maximumBlockSize, juce::jmax (getTotalNumInputChannels(), getTotalNumOutputChannels()));
+}
+
+void MorphaluneFormantFilterAudioProcessor::updateParameters()
+{
+    chain.engine.width = parameterValue (widthID);
+    chain.engine.aAmount = parameterValue (aVowelID);
+    chain.engine.eeAmount = parameterValue (eeVowelID);
+    chain.engine.uAmount = parameterValue (uVowelID);
+    chain.inputDb = parameterValue (inputID);
+    chain.outputDb = parameterValue (outputID);
+}
+
+void MorphaluneFormantFilterAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
+{
+    chain.process (buffer, getTotalNumOutputChannels(), mixPercent);
+}
+
+juce::AudioProcessorEditor* MorphaluneFormantFilterAudioProcessor::createEditor()
+{
+    return new MorphaluneFormantFilterAudioProcessorEditor (*this, apvts);
+}
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new MorphaluneFormantFilterAudioProcessor();
+}
