@@ -17,13 +17,16 @@ void DriveFilterMixStage::prepare (const juce::dsp::ProcessSpec& spec, int laten
 {
     sampleRate = static_cast<float> (spec.sampleRate);
 
+    for (auto* smoother : { &filterSmoothed, &driveSmoothed, &mixSmoothed })
+        smoother->prepare (spec.sampleRate, 0.02);
+
     const auto driveCutoff = mg::clampFilterFrequency (driveLowPassCutoff, sampleRate);
     for (auto& filter : driveLowPass)
         mg::prepareFilter (filter, Coefficients::makeLowPass (sampleRate, driveCutoff, 0.7f));
 
     // Give every filter its coefficients now (the first assignment sizes them), then clear them.
     appliedHighPassCutoff = appliedLowPassCutoff = -1.0f;
-    lastFilterValue = filterTarget;
+    lastFilterValue = filterSmoothed.current();
     updateFilters (lastFilterValue);
     for (auto* filters : { &highPass, &lowPass })
         for (auto& filter : *filters)
@@ -33,17 +36,6 @@ void DriveFilterMixStage::prepare (const juce::dsp::ProcessSpec& spec, int laten
     dryDelay.setMaximumDelayInSamples (juce::jmax (latency, static_cast<int> (sampleRate * 3.0f)));
     dryDelay.setDelay (static_cast<float> (latency));
     dryDelay.reset();
-
-    if (sampleRate > 0.0f)
-    {
-        filterSmoothed.reset (sampleRate, 0.02);
-        driveSmoothed.reset (sampleRate, 0.02);
-        mixSmoothed.reset (sampleRate, 0.02);
-    }
-
-    filterSmoothed.setCurrentAndTargetValue (filterTarget);
-    driveSmoothed.setCurrentAndTargetValue (driveTarget);
-    mixSmoothed.setCurrentAndTargetValue (mixTarget);
 }
 
 void DriveFilterMixStage::updateFilters (float filterValue)
@@ -84,21 +76,20 @@ void DriveFilterMixStage::process (const juce::dsp::ProcessContextReplacing<floa
     const auto numChannels = juce::jmin (output.getNumChannels(), shifted.getNumChannels());
     const auto numSamples = juce::jmin (output.getNumSamples(), shifted.getNumSamples());
 
-    filterSmoothed.setTargetValue (filterTarget);
-    driveSmoothed.setTargetValue (driveTarget);
-    mixSmoothed.setTargetValue (mixTarget);
+    for (auto* smoother : { &filterSmoothed, &driveSmoothed, &mixSmoothed })
+        smoother->beginBlock();
 
     for (size_t i = 0; i < numSamples; ++i)
     {
-        const auto f = filterSmoothed.getNextValue();
+        const auto f = filterSmoothed.next();
         if (f != lastFilterValue)
         {
             lastFilterValue = f;
             updateFilters (f);
         }
 
-        const auto d = driveSmoothed.getNextValue() / 100.0f;
-        const auto m = mixSmoothed.getNextValue() / 100.0f;
+        const auto d = driveSmoothed.next() / 100.0f;
+        const auto m = mixSmoothed.next() / 100.0f;
 
         for (size_t channel = 0; channel < numChannels; ++channel)
         {

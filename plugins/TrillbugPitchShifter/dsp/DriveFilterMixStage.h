@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/dsp/RelaxedAtomic.h"
+#include "frame/dsp/SmoothedTarget.h"
 
 #include <array>
 #include <juce_dsp/juce_dsp.h>
@@ -29,11 +29,11 @@ public:
         keeps the latency the host compensates for. */
     void processBypassed (juce::dsp::AudioBlock<float> block);
 
-    // Smoother targets in the parameters' units, written by the parameter update on any thread and
-    // handed to the smoothers at the start of each block.
-    mg::RelaxedAtomic<float> filterTarget { 0.0f };
-    mg::RelaxedAtomic<float> driveTarget { 0.0f };
-    mg::RelaxedAtomic<float> mixTarget { 100.0f };
+    // In the parameters' units: filter -100 ... 100, drive and mix in per cent. The parameter update
+    // sets their targets on any thread; the smoothers take them at the start of each block.
+    mg::SmoothedTarget filterSmoothed { 0.0f };
+    mg::SmoothedTarget driveSmoothed { 0.0f };
+    mg::SmoothedTarget mixSmoothed { 100.0f };
 
     float getHighPassCutoff() const noexcept { return highPassCutoff; }
     float getLowPassCutoff() const noexcept { return lowPassCutoff; }
@@ -46,9 +46,6 @@ private:
     using Filter = juce::dsp::IIR::Filter<float>;
 
     float sampleRate = 44100.0f;
-    juce::SmoothedValue<float> filterSmoothed { 0.0f };
-    juce::SmoothedValue<float> driveSmoothed { 0.0f };
-    juce::SmoothedValue<float> mixSmoothed { 100.0f };
     std::array<Filter, 2> highPass, lowPass, driveLowPass; // element 0: even channels, 1: odd channels
     float highPassCutoff = 20.0f;
     float lowPassCutoff = 10000.0f;

@@ -58,9 +58,9 @@ void TrillbugPitchShifterAudioProcessor::prepareProcessing (double sampleRate, i
 
 void TrillbugPitchShifterAudioProcessor::updateParameters()
 {
-    driveFilterMix.filterTarget = parameterValue (filterID);
-    driveFilterMix.driveTarget = parameterValue (driveID);
-    driveFilterMix.mixTarget = parameterValue (mixID);
+    driveFilterMix.filterSmoothed.setTarget (parameterValue (filterID));
+    driveFilterMix.driveSmoothed.setTarget (parameterValue (driveID));
+    driveFilterMix.mixSmoothed.setTarget (parameterValue (mixID));
 }
 
 void TrillbugPitchShifterAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)

@@ -12,9 +12,9 @@ struct StageRig
     StageRig (double rate, int latency, float filter, float drive, float mix, int channels = 2, int block = 512)
         : main (channels, block), wet (channels, block)
     {
-        stage.filterTarget = filter;
-        stage.driveTarget = drive;
-        stage.mixTarget = mix;
+        stage.filterSmoothed.setTarget (filter);
+        stage.driveSmoothed.setTarget (drive);
+        stage.mixSmoothed.setTarget (mix);
         stage.prepare ({ rate, static_cast<juce::uint32> (block), static_cast<juce::uint32> (channels) }, latency);
     }
 
@@ -108,7 +108,7 @@ TEST (DriveFilterMixStage, RampsLastTwentyMillisecondsWithLeftAndRightEqual)
         const auto steps = static_cast<int> (std::floor (0.02 * rate)); // 882, 960
         StageRig rig (rate, 64, 0.0f, 0.0f, 100.0f, 2, 256);
 
-        rig.stage.mixTarget = 0.0f; // wet 1, dry 0: the output is the mix itself
+        rig.stage.mixSmoothed.setTarget (0.0f); // wet 1, dry 0: the output is the mix itself
         auto output = constantSignal (2, steps + 300, 0.0f);
         rig.run (output, constantSignal (2, steps + 300, 1.0f));
 
@@ -129,7 +129,7 @@ TEST (DriveFilterMixStage, FiltersStayStableAndSweepsAllocateNothingAtLowRates)
         auto output = noiseSignal (2, static_cast<int> (rate), 0.9f, 5);
         const auto shifted = noiseSignal (2, static_cast<int> (rate), 0.9f, 6);
 
-        rig.stage.filterTarget = 100.0f; // the ramp rebuilds coefficients on the audio thread
+        rig.stage.filterSmoothed.setTarget (100.0f); // the ramp rebuilds coefficients on the audio thread
         AllocationScope allocations;
         rig.run (output, shifted);
         EXPECT_EQ (allocations.count(), 0u) << rate;
