@@ -4,21 +4,12 @@ using namespace mg::test;
 
 namespace
 {
-    struct Knob { const char* id; juce::Rectangle<int> bounds; const char* defaultText; };
-
-    const std::vector<Knob> knobs {
+    const std::vector<ExpectedKnob> knobs {
         { "gain", { 40, 85, 174, 174 }, "0 dB" },
         { "output", { 590, 85, 174, 174 }, "0 dB" },
         { "slope", { 269, 280, 80, 80 }, "0.50" },
         { "oversampling", { 451, 280, 80, 80 }, "OFF" },
     };
-
-    void type (juce::Slider& slider, const juce::String& text)
-    {
-        for (auto* child : slider.getChildren())
-            if (auto* box = dynamic_cast<juce::Label*> (child))
-                box->setText (text, juce::sendNotificationSync);
-    }
 }
 
 TEST (ClipperEditor, KnobsSitOnTheSkinWithTheirTexts)
@@ -28,25 +19,15 @@ TEST (ClipperEditor, KnobsSitOnTheSkinWithTheirTexts)
     EXPECT_EQ (editor->getWidth(), 800);
     EXPECT_EQ (editor->getHeight(), 400);
 
-    const auto sliders = editor.find<juce::Slider>();
-    ASSERT_EQ (sliders.size(), knobs.size());
+    expectKnobs (*clipper, editor, knobs);
 
-    for (size_t i = 0; i < knobs.size(); ++i)
-    {
-        SCOPED_TRACE (knobs[i].id);
-        auto* slider = sliders[i];
-        EXPECT_EQ (slider->getBounds(), knobs[i].bounds);
-        EXPECT_EQ (slider->getSliderStyle(), juce::Slider::RotaryVerticalDrag);
-        EXPECT_EQ (slider->getTextBoxPosition(), juce::Slider::TextBoxAbove);
-        EXPECT_TRUE (slider->isTextBoxEditable());
-        EXPECT_EQ (slider->getTextFromValue (slider->getValue()), knobs[i].defaultText);
-    }
-
-    auto* oversampling = sliders[3];
+    auto* slope = editor.sliderAt (knobs[2].bounds);
+    auto* oversampling = editor.sliderAt (knobs[3].bounds);
+    ASSERT_TRUE (slope != nullptr && oversampling != nullptr);
     EXPECT_EQ (oversampling->getInterval(), 1.0);
     EXPECT_EQ (oversampling->getTextFromValue (4.0), "16x");
-    EXPECT_EQ (sliders[2]->getTextFromValue (1.0), "HARD");
-    EXPECT_EQ (sliders[2]->getTextFromValue (0.0), "SOFT");
+    EXPECT_EQ (slope->getTextFromValue (1.0), "HARD");
+    EXPECT_EQ (slope->getTextFromValue (0.0), "SOFT");
 }
 
 TEST (ClipperEditor, TypedTextReachesTheParameters)
@@ -68,7 +49,7 @@ TEST (ClipperEditor, TypedTextReachesTheParameters)
     {
         auto* slider = editor.sliderAt (knobs[c.knob].bounds);
         ASSERT_NE (slider, nullptr);
-        type (*slider, c.text);
+        typeInto (*slider, c.text);
         EXPECT_NEAR (parameterValue (*clipper, knobs[c.knob].id), c.expected, 1.0e-4f) << c.text;
     }
 }

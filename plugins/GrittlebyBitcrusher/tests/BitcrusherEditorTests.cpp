@@ -4,20 +4,11 @@ using namespace mg::test;
 
 namespace
 {
-    struct Knob { const char* id; juce::Rectangle<int> bounds; const char* defaultText; };
-
-    const std::vector<Knob> knobs {
+    const std::vector<ExpectedKnob> knobs {
         { "bitDepthCrush", { 45, 120, 210, 210 }, "0.00 %" },
         { "bitCrushGain", { 543, 176, 96, 96 }, "0.00 dB" },
         { "bitCrushMix", { 658, 176, 96, 96 }, "100.00 %" },
     };
-
-    void type (juce::Slider& slider, const juce::String& text)
-    {
-        for (auto* child : slider.getChildren())
-            if (auto* box = dynamic_cast<juce::Label*> (child))
-                box->setText (text, juce::sendNotificationSync);
-    }
 }
 
 TEST (BitcrusherEditor, KnobsSitOnTheSkinWithTheirTexts)
@@ -27,19 +18,7 @@ TEST (BitcrusherEditor, KnobsSitOnTheSkinWithTheirTexts)
     EXPECT_EQ (editor->getWidth(), 800);
     EXPECT_EQ (editor->getHeight(), 500);
 
-    const auto sliders = editor.find<juce::Slider>();
-    ASSERT_EQ (sliders.size(), knobs.size());
-
-    for (size_t i = 0; i < knobs.size(); ++i)
-    {
-        SCOPED_TRACE (knobs[i].id);
-        auto* slider = sliders[i];
-        EXPECT_EQ (slider->getBounds(), knobs[i].bounds);
-        EXPECT_EQ (slider->getSliderStyle(), juce::Slider::RotaryVerticalDrag);
-        EXPECT_EQ (slider->getTextBoxPosition(), juce::Slider::TextBoxAbove);
-        EXPECT_TRUE (slider->isTextBoxEditable());
-        EXPECT_EQ (slider->getTextFromValue (slider->getValue()), knobs[i].defaultText);
-    }
+    expectKnobs (*crusher, editor, knobs);
 }
 
 TEST (BitcrusherEditor, TypedTextReachesTheParameters)
@@ -59,7 +38,7 @@ TEST (BitcrusherEditor, TypedTextReachesTheParameters)
     {
         auto* slider = editor.sliderAt (knobs[c.knob].bounds);
         ASSERT_NE (slider, nullptr);
-        type (*slider, c.text);
+        typeInto (*slider, c.text);
         EXPECT_NEAR (parameterValue (*crusher, knobs[c.knob].id), c.expected, 1.0e-4f) << c.text;
     }
 }

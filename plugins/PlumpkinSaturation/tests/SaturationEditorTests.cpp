@@ -4,20 +4,11 @@ using namespace mg::test;
 
 namespace
 {
-    struct Knob { const char* id; juce::Rectangle<int> bounds; const char* defaultText; };
-
-    const std::vector<Knob> knobs {
-        { "input", { 473, 59, 230, 230 }, "0.00 dB" },
-        { "compMix", { 434, 249, 135, 135 }, "1.00" },
-        { "output", { 607, 249, 135, 135 }, "0.00 dB" },
+    const std::vector<ExpectedKnob> knobs {
+        { "input", { 473, 59, 230, 230 }, "0.00 dB", juce::Slider::TextBoxRight },
+        { "compMix", { 434, 249, 135, 135 }, "1.00", juce::Slider::TextBoxRight },
+        { "output", { 607, 249, 135, 135 }, "0.00 dB", juce::Slider::TextBoxRight },
     };
-
-    void type (juce::Slider& slider, const juce::String& text)
-    {
-        for (auto* child : slider.getChildren())
-            if (auto* box = dynamic_cast<juce::Label*> (child))
-                box->setText (text, juce::sendNotificationSync);
-    }
 }
 
 TEST (SaturationEditor, KnobsWithTheirValueBoxesAtTheRight)
@@ -27,20 +18,11 @@ TEST (SaturationEditor, KnobsWithTheirValueBoxesAtTheRight)
     EXPECT_EQ (editor->getWidth(), 800);
     EXPECT_EQ (editor->getHeight(), 400);
 
-    const auto sliders = editor.find<juce::Slider>();
-    ASSERT_EQ (sliders.size(), knobs.size());
-
-    for (size_t i = 0; i < knobs.size(); ++i)
+    expectKnobs (*saturation, editor, knobs);
+    for (auto* slider : editor.find<juce::Slider>())
     {
-        SCOPED_TRACE (knobs[i].id);
-        auto* slider = sliders[i];
-        EXPECT_EQ (slider->getBounds(), knobs[i].bounds);
-        EXPECT_EQ (slider->getSliderStyle(), juce::Slider::RotaryVerticalDrag);
-        EXPECT_EQ (slider->getTextBoxPosition(), juce::Slider::TextBoxRight);
         EXPECT_EQ (slider->getTextBoxWidth(), 80);
         EXPECT_EQ (slider->getTextBoxHeight(), 20);
-        EXPECT_TRUE (slider->isTextBoxEditable());
-        EXPECT_EQ (slider->getTextFromValue (slider->getValue()), knobs[i].defaultText);
     }
 }
 
@@ -62,7 +44,7 @@ TEST (SaturationEditor, TypedTextReachesTheParameters)
     {
         auto* slider = editor.sliderAt (knobs[c.knob].bounds);
         ASSERT_NE (slider, nullptr);
-        type (*slider, c.text);
+        typeInto (*slider, c.text);
         EXPECT_NEAR (parameterValue (*saturation, knobs[c.knob].id), c.expected, 1.0e-4f) << c.text;
     }
 }
