@@ -37,13 +37,7 @@ struct AutoPitchEditor
     juce::Slider& knob (juce::Rectangle<int> bounds) const { return *editor.sliderAt (bounds); }
     juce::ImageButton& key (int octave, int pitchClass) const { return *buttons[(size_t) (1 + 12 * octave + pitchClass)]; }
 
-    // What the user types into a knob's text box.
-    void type (juce::Rectangle<int> knobBounds, const juce::String& text) const
-    {
-        for (auto* child : knob (knobBounds).getChildren())
-            if (auto* box = dynamic_cast<juce::Label*> (child))
-                box->setText (text, juce::sendNotificationSync);
-    }
+    void type (juce::Rectangle<int> knobBounds, const juce::String& text) const { typeInto (knob (knobBounds), text); }
 
     // A mouse click on a key: pressed and released over it.
     static void click (juce::Component& target)
@@ -95,14 +89,10 @@ TEST (AutoPitchEditor, ControlsSitOnTheSkinWithTheirTexts)
     EXPECT_EQ (ui.editor->getWidth(), 800);
     EXPECT_EQ (ui.editor->getHeight(), 400);
 
-    struct Knob { juce::Rectangle<int> bounds; const char* text; };
-    for (const auto& k : { Knob { keyKnob, "C" }, Knob { smoothKnob, "20.00 %" }, Knob { scaleKnob, "Major" } })
-    {
-        auto& slider = ui.knob (k.bounds);
-        EXPECT_EQ (slider.getTextFromValue (slider.getValue()), k.text);
-        EXPECT_EQ (slider.getTextBoxPosition(), juce::Slider::TextBoxAbove);
-        EXPECT_EQ (slider.findColour (juce::Slider::textBoxOutlineColourId).getARGB(), 0x00FFFFFFu);
-    }
+    expectKnobs (*plugin, ui.editor, { { keyID, keyKnob, "C" }, { scaleID, scaleKnob, "Major" }, { smoothID, smoothKnob, "20.00 %" } });
+
+    for (const auto& bounds : { keyKnob, scaleKnob, smoothKnob })
+        EXPECT_EQ (ui.knob (bounds).findColour (juce::Slider::textBoxOutlineColourId).getARGB(), 0x00FFFFFFu);
 
     ASSERT_EQ (ui.buttons.size(), 25u);
     EXPECT_EQ (ui.buttons[0]->getBounds(), juce::Rectangle<int> (707, 359, 33, 33));
