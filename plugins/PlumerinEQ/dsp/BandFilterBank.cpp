@@ -9,6 +9,12 @@ namespace
     const float outputLevel = mg::gainFromDecibels (BandFilterBank::outputGainDb);
 }
 
+BandFilterBank::BandFilterBank() noexcept
+{
+    for (size_t band = 0; band < values.size(); ++band)
+        setGain (band, values[band].current());
+}
+
 float BandFilterBank::bandGain (int band, float value) noexcept
 {
     return mg::gainFromDecibels (dbPerUnit * value + offsetsDb[(size_t) band]);
@@ -44,12 +50,17 @@ void BandFilterBank::prepare (double newSampleRate)
     updateFilters();
     forEachFilter ([] (Filter& filter, int) { filter.reset(); });
 
-    for (size_t band = 0; band < smoothers.size(); ++band)
+    for (size_t band = 0; band < values.size(); ++band)
     {
-        smoothers[band].reset (static_cast<double> (sampleRate), rampSeconds);
-        smoothers[band].setCurrentAndTargetValue (targets[band]);
-        gains[band] = bandGain ((int) band, targets[band]);
+        values[band].prepare (static_cast<double> (sampleRate), rampSeconds);
+        setGain (band, values[band].current());
     }
+}
+
+void BandFilterBank::setGain (size_t band, float value) noexcept
+{
+    currentValues[band] = value;
+    gains[band] = bandGain ((int) band, value);
 }
 
 void BandFilterBank::updateFilters()
@@ -68,30 +79,20 @@ void BandFilterBank::updateFilters()
     forEachFilter ([&designs] (Filter& filter, int band) { mg::setCoefficients (filter, designs[(size_t) band]); });
 }
 
-void BandFilterBank::takeTargets()
-{
-    for (size_t band = 0; band < smoothers.size(); ++band)
-    {
-        auto& smoother = smoothers[band];
-        smoother.setTargetValue (targets[band]);
-
-        if (! smoother.isSmoothing())
-            gains[band] = bandGain ((int) band, smoother.getCurrentValue());
-    }
-}
-
 void BandFilterBank::process (juce::AudioBuffer<float>& buffer, int numChannels)
 {
     numChannels = juce::jmin (numChannels, buffer.getNumChannels());
     auto* const* channels = buffer.getArrayOfWritePointers();
 
-    takeTargets();
+    for (auto& value : values)
+        value.beginBlock();
 
     for (int n = 0; n < buffer.getNumSamples(); ++n)
     {
-        for (size_t band = 0; band < smoothers.size(); ++band)
-            if (smoothers[band].isSmoothing())
-                gains[band] = bandGain ((int) band, smoothers[band].getNextValue());
+        // One step of every smoother per frame; a gain is worked out again only when it moved.
+        for (size_t band = 0; band < values.size(); ++band)
+            if (const auto value = values[band].next(); value != currentValues[band])
+                setGain (band, value);
 
         for (int channel = 0; channel < numChannels; ++channel)
             channels[channel][n] = filterSets[(size_t) (channel & 1)].processSample (channels[channel][n], gains);

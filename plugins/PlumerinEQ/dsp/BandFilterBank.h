@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/dsp/RelaxedAtomic.h"
+#include "frame/dsp/SmoothedTarget.h"
 #include <juce_dsp/juce_dsp.h>
 #include <array>
 
@@ -36,6 +36,8 @@ public:
     /** The frequency a band's filters are designed at: its own, kept under the suite's bound. */
     static float designFrequency (int band, float sampleRate) noexcept;
 
+    BandFilterBank() noexcept;
+
     /** Clears the filters, designs them for the rate and starts the gains at the current targets.
         A rate that is not positive and finite keeps the previous one (44.1 kHz at first). */
     void prepare (double sampleRate);
@@ -48,8 +50,8 @@ public:
         at the start; every smoother then advances once per sample frame. */
     void process (juce::AudioBuffer<float>& buffer, int numChannels);
 
-    /** Band parameter values (units of 3 dB), written by the parameter update on any thread. */
-    std::array<mg::RelaxedAtomic<float>, numBands> targets {};
+    /** Any thread: a band's parameter value (units of 3 dB), reached from the next block on. */
+    void setTarget (int band, float value) noexcept { values[(size_t) band].setTarget (value); }
 
 private:
     using Filter = juce::dsp::IIR::Filter<float>;
@@ -66,10 +68,11 @@ private:
     template <typename Apply>
     void forEachFilter (Apply&& apply);
 
-    void takeTargets();
+    void setGain (size_t band, float value) noexcept;
 
     float sampleRate = 44100.0f;
-    std::array<juce::SmoothedValue<float>, numBands> smoothers;
+    std::array<mg::SmoothedTarget, numBands> values;
+    std::array<float, numBands> currentValues {};
     std::array<float, numBands> gains {};
     std::array<FilterSet, 2> filterSets; // even channels, odd channels
 };

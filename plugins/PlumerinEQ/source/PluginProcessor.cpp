@@ -43,7 +43,7 @@ void PlumerinEQAudioProcessor::updateParameters()
 {
     const auto& ids = bandParameterIDs();
     for (size_t band = 0; band < ids.size(); ++band)
-        bank.targets[band] = parameterValue (ids[band]);
+        bank.setTarget ((int) band, parameterValue (ids[band]));
 }
 
 void PlumerinEQAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)

@@ -81,8 +81,8 @@ TEST (BandFilterBank, FrequenciesStayUnderTheSharedBound)
     for (const double rate : { 8000.0, 11025.0, 22050.0 })
     {
         BandFilterBank bank;
-        for (auto& target : bank.targets)
-            target = 5.0f;
+        for (int band = 0; band < BandFilterBank::numBands; ++band)
+            bank.setTarget (band, 5.0f);
         bank.prepare (rate);
         auto signal = noiseSignal (2, 16384, 0.5f);
         bank.process (signal, 2);
@@ -107,7 +107,7 @@ TEST (BandFilterBank, MagnitudeMatchesTheSumOfItsBiquads)
         {
             BandFilterBank bank;
             for (size_t i = 0; i < 7; ++i)
-                bank.targets[i] = setting.values[i];
+                bank.setTarget ((int) i, setting.values[i]);
             bank.prepare (rate);
 
             // One second to settle, one second measured: whole cycles of every test frequency.
