@@ -1,0 +1,105 @@
+#include "source/PluginEditor.h"
+#include "source/Parameters.h"
+#include "source/PluginProcessor.h"
+#include "widgets/LabelBinding.h"
+#include "BinaryData.h"
+
+using namespace ThumpwellSidechainParameters;
+
+MGPluginAudioProcessorEditor::MGPluginAudioProcessorEditor (MGPluginAudioProcessor& owner,
+                                                            juce::AudioProcessorValueTreeState& state)
+    : mg::SkinnedEditor (owner, BinaryData::Thumpwell_Sidechain_Effect_Skin_png,
+                         BinaryData::Thumpwell_Sidechain_Effect_Skin_pngSize),
+      valueTreeState (state),
+      audioProcessor (owner)
+{
+    setUpControls();
+    setSize (500, 700);
+    openDisplayLink();
+}
+
+MGPluginAudioProcessorEditor::~MGPluginAudioProcessorEditor()
+{
+    // The looks are declared after the controls, so they go first: every control drops its look.
+    for (auto* component : std::initializer_list<juce::Component*> {
+             &shapeSlider, &shapeLabel, &rateSlider, &rateLabel, &offsetSlider, &offsetLabel,
+             &inputSlider, &inputLabel, &mixSlider, &mixLabel, &outputSlider, &outputLabel })
+        component->setLookAndFeel (nullptr);
+
+    audioProcessor.displayLink.close();
+}
+
+void MGPluginAudioProcessorEditor::setUpControls()
+{
+    addAndMakeVisible (display);   // first child: every control lies on top of it
+
+    setUpControl (shapeSlider, shapeAttachment, shapeLabel, shapeID, shapeKnobLook, TextMode::names, 0, {}, shapeNames);
+    setUpControl (rateSlider, rateAttachment, rateLabel, rateID, smallKnobLook, TextMode::names, 0, {}, rateNames);
+    setUpControl (offsetSlider, offsetAttachment, offsetLabel, offsetID, smallKnobLook, TextMode::number, 0, " deg", {});
+    setUpControl (inputSlider, inputAttachment, inputLabel, inputID, levelKnobLook, TextMode::number, 2, " dB", {});
+    setUpControl (mixSlider, mixAttachment, mixLabel, mixID, levelKnobLook, TextMode::number, 2, " %", {});
+    setUpControl (outputSlider, outputAttachment, outputLabel, outputID, levelKnobLook, TextMode::number, 2, " dB", {});
+}
+
+void MGPluginAudioProcessorEditor::setUpControl (juce::Slider& slider, std::unique_ptr<SliderAttachment>& attachment,
+                                                 juce::Label& label, const juce::String& parameterID,
+                                                 RotaryDotSlider& look, TextMode mode, int decimals,
+                                                 const juce::String& suffix, const juce::StringArray& names)
+{
+    slider.setSliderStyle (juce::Slider::RotaryVerticalDrag);
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+    slider.setMouseCursor (juce::MouseCursor::PointingHandCursor);
+    slider.setLookAndFeel (&look);
+    addAndMakeVisible (slider);
+    attachment = std::make_unique<SliderAttachment> (valueTreeState, parameterID, slider);
+
+    label.setLookAndFeel (&valueLabelLook);
+    label.setEditable (true, false, false);
+    addAndMakeVisible (label);
+
+    if (mode == TextMode::names)
+        LabelBinding::bindValueLabel (slider, label,
+                                      [names] (double value) { return names[(int) value]; },   // "" outside the list
+                                      [names] (const juce::String& text) { return (double) names.indexOf (text); });
+    else
+        LabelBinding::bindValueLabel (slider, label,
+                                      [decimals, suffix] (double value) { return LabelBinding::numberText (value, decimals, suffix); },
+                                      [suffix] (const juce::String& text) { return LabelBinding::numberFromText (text, suffix); });
+}
+
+void MGPluginAudioProcessorEditor::openDisplayLink()
+{
+    const juce::Component::SafePointer<AudioDisplay> target (&display);
+
+    audioProcessor.displayLink.open (
+        [target] (const std::vector<float>& levels) { if (target != nullptr) target->inputLevels = levels; },
+        [target] (const std::vector<float>& gains) { if (target != nullptr) target->gainCurve = gains; });
+}
+
+void MGPluginAudioProcessorEditor::paint (juce::Graphics& g)
+{
+    mg::SkinnedEditor::paint (g);
+
+    // The display draws the same frame again over this.
+    g.setColour (juce::Colour (0xFF000000));
+    g.fillRoundedRectangle (AudioDisplay::frame, 20.0f);
+    g.setColour (juce::Colour (0xFFFFFFFF));
+    g.drawRoundedRectangle (AudioDisplay::frame, 20.0f, 4.0f);
+}
+
+void MGPluginAudioProcessorEditor::resized()
+{
+    rateSlider.setBounds (21, 426, 68, 68);
+    rateLabel.setBounds (5, 404, 100, 16);
+    shapeSlider.setBounds (153, 299, 194, 194);
+    shapeLabel.setBounds (200, 273, 100, 16);
+    offsetSlider.setBounds (411, 426, 68, 68);
+    offsetLabel.setBounds (395, 404, 100, 16);
+    inputSlider.setBounds (82, 582, 68, 68);
+    inputLabel.setBounds (67, 563, 100, 16);
+    mixSlider.setBounds (216, 582, 68, 68);
+    mixLabel.setBounds (200, 563, 100, 16);
+    outputSlider.setBounds (350, 582, 68, 68);
+    outputLabel.setBounds (334, 563, 100, 16);
+    display.setBounds (getLocalBounds());
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "dsp/CurvePhase.h"
+#include "dsp/HistoryRing.h"
+#include "frame/dsp/RelaxedAtomic.h"
+#include "frame/processor/PluginProcessor.h"
+#include "source/DisplayLink.h"
+#include "source/Parameters.h"
+#include <juce_audio_formats/juce_audio_formats.h>
+#include <array>
+
+/** The sidechain effect: while the host plays, the signal is multiplied by a duck-and-recover gain
+    curve read from one of seven embedded shape tables, one cycle per note length at the host's
+    tempo, between an input gain with soft clip and a dry/wet mix with output gain and soft clip.
+    The last input levels and applied gains are kept for the editor's live display. */
+class MGPluginAudioProcessor : public mg::PluginProcessor
+{
+public:
+    MGPluginAudioProcessor();
+
+    juce::AudioProcessorEditor* createEditor() override;
+
+    static ParameterLayout createParameterLayout();
+
+    /** The gain curve of a "shape" index (empty when its embedded table could not be read). */
+    const juce::AudioBuffer<float>& shapeTable (int index) const { return shapeTables[(size_t) index]; }
+
+    const HistoryRing& inputHistory() const noexcept { return inputRing; }
+    const HistoryRing& gainHistory() const noexcept { return gainRing; }
+
+    /** Where an open editor receives the two histories. */
+    DisplayLink displayLink;
+
+private:
+    void prepareProcessing (double sampleRate, int maximumBlockSize) override;
+    void processAudio (juce::AudioBuffer<float>& buffer) override;
+    void updateParameters() override;
+
+    /** Multiplies the wet copy by the curve and records the gains (nothing when the table is empty). */
+    void applyCurve (int channels, int numSamples, double bpm);
+
+    mg::RelaxedAtomic<float> shape, rate, offset, inputDb, mix, outputDb;
+
+    juce::AudioFormatManager formatManager;
+    std::array<juce::AudioBuffer<float>, ThumpwellSidechainParameters::shapeCount> shapeTables;
+
+    HistoryRing inputRing, gainRing;
+    CurvePhase phase;
+    bool phaseStarted = false, wasPlaying = false;
+
+    juce::AudioBuffer<float> wet;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MGPluginAudioProcessor)
+};
