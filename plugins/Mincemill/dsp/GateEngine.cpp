@@ -1,0 +1,143 @@
+#include "dsp/GateEngine.h"
+#include <cmath>
+
+namespace
+{
+    // The longest cycle the sample counter is allowed to reach (about 6.7 hours at 44.1 kHz).
+    constexpr float longestPeriod = 1073741824.0f; // 2^30
+}
+
+//==============================================================================
+void FadeRamp::reset() noexcept
+{
+    counter = 0;
+    done = false;
+}
+
+int FadeRamp::length() const noexcept
+{
+    return static_cast<int> (seconds * sampleRate);
+}
+
+float FadeRamp::process (float start, float target) noexcept
+{
+    if (done)
+        return target;
+
+    const auto steps = length();
+    if (counter < steps)
+    {
+        const auto t = static_cast<float> (counter) / static_cast<float> (steps);
+        ++counter;
+        return (1.0f - t) * start + t * target;
+    }
+
+    done = true;
+    return target;
+}
+
+//==============================================================================
+GateEngine::GateEngine()
+{
+    for (int i = 0; i < mg::NoteLengths::count; ++i)
+        noteLengths[(size_t) i] = static_cast<float> (mg::NoteLengths::inQuarterNotes (i));
+}
+
+void GateEngine::prepare (double newSampleRate)
+{
+    sampleRate = newSampleRate > 0.0 && std::isfinite (newSampleRate) ? static_cast<float> (newSampleRate) : 44100.0f;
+    reset();
+
+    for (auto* ramp : { &fadeInLeft, &fadeInRight, &fadeOutLeft, &fadeOutRight })
+        ramp->sampleRate = sampleRate;
+}
+
+int GateEngine::currentRateIndex() const noexcept
+{
+    return juce::jlimit (0, mg::NoteLengths::count - 1, rateIndex.load());
+}
+
+float GateEngine::exactPeriod (float tempo, int index) const noexcept
+{
+    return (60.0f / tempo) * noteLengths[(size_t) index] * sampleRate;
+}
+
+bool GateEngine::givesUsablePeriod (float tempo, int index) const noexcept
+{
+    if (! (std::isfinite (tempo) && tempo > 0.0f))
+        return false;
+
+    const auto exact = exactPeriod (tempo, index);
+    return exact >= 1.0f && exact <= longestPeriod;
+}
+
+float GateEngine::usableTempo (float tempo, int index) const noexcept
+{
+    return givesUsablePeriod (tempo, index) ? tempo : fallbackBpm;
+}
+
+void GateEngine::reset() noexcept
+{
+    // The stored tempo was usable for the note value it arrived with; a later, shorter note value
+    // or a lower sample rate may no longer give a whole sample, so the period is checked again.
+    const auto index = currentRateIndex();
+    const auto exact = juce::jlimit (1.0f, longestPeriod, exactPeriod (usableTempo (bpm, index), index));
+    period = static_cast<int> (exact);
+    position = 0;
+
+    for (auto* ramp : { &fadeInLeft, &fadeInRight, &fadeOutLeft, &fadeOutRight })
+        ramp->reset();
+}
+
+void GateEngine::process (juce::AudioBuffer<float>& buffer, float hostBpm, bool isPlaying) noexcept
+{
+    if (! isPlaying)
+    {
+        reset();
+        return;
+    }
+
+    const auto numSamples = buffer.getNumSamples();
+    const auto numChannels = buffer.getNumChannels();
+    if (numSamples == 0)
+        return;
+
+    // Tempos are compared in whole hundredths of a beat per minute. Truncating in floating point
+    // gives the same hundredths as an integer conversion without its range limit.
+    const auto tempo = usableTempo (hostBpm, currentRateIndex());
+    const auto key = std::trunc (tempo * 100.0f);
+    auto* const* channels = buffer.getArrayOfWritePointers();
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        if (position >= period)
+            reset();
+
+        if (std::trunc (bpm * 100.0f) != key)
+            bpm = tempo;
+
+        const auto half = static_cast<int> (static_cast<float> (period) * 0.5f);
+        const auto open = position < half;
+
+        for (int c = 0; c < numChannels; ++c)
+        {
+            const auto even = (c & 1) == 0;
+            auto& x = channels[c][i];
+
+            if (open)
+            {
+                x = (even ? fadeInLeft : fadeInRight).process (0.0f, x);
+                fadeOutLeft.reset();
+                fadeOutRight.reset();
+            }
+            else
+            {
+                x = (even ? fadeOutLeft : fadeOutRight).process (x, 0.0f);
+                fadeInLeft.reset();
+                fadeInRight.reset();
+            }
+        }
+
+        ++position;
+    }
+}

@@ -1,0 +1,172 @@
+#include "source/PluginEditor.h"
+#include "source/Parameters.h"
+#include "source/PluginProcessor.h"
+#include "frame/dsp/NoteLengths.h"
+#include "frame/processor/ParameterText.h"
+#include "BinaryData.h"
+#include "MarrowgateFonts.h"
+
+using namespace MincemillParameters;
+
+namespace
+{
+    /** The DM Sans Regular typeface, made once and kept until JUCE shuts down. A plain function-local
+        static would outlive JUCE's leak detectors and be reported as leaked glyphs. */
+    class DMSansRegular : private juce::DeletedAtShutdown
+    {
+    public:
+        ~DMSansRegular() override { clearSingletonInstance(); }
+
+        const juce::Typeface::Ptr typeface = juce::Typeface::createSystemTypefaceFor (
+            MarrowgateFonts::DMSansRegular_ttf, static_cast<size_t> (MarrowgateFonts::DMSansRegular_ttfSize));
+
+        JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (DMSansRegular)
+    };
+
+    JUCE_IMPLEMENT_SINGLETON (DMSansRegular)
+
+    juce::Font dmSans (float height)
+    {
+        return juce::Font (DMSansRegular::getInstance()->typeface).withHeight (height);
+    }
+
+    juce::String noteName (float index)
+    {
+        const auto i = static_cast<int> (index);
+        return juce::isPositiveAndBelow (i, mg::NoteLengths::count) ? juce::String (mg::NoteLengths::names[(size_t) i])
+                                                                    : juce::String();
+    }
+
+    int noteIndexNamed (const juce::String& text)
+    {
+        for (int i = 0; i < mg::NoteLengths::count; ++i)
+            if (text == mg::NoteLengths::names[(size_t) i])
+                return i;
+
+        return -1;
+    }
+
+    juce::String unitOf (const juce::String& parameterID)
+    {
+        return parameterID == mixID ? " %" : " dB";
+    }
+}
+
+MincemillAudioProcessorEditor::MincemillAudioProcessorEditor (MincemillAudioProcessor& owner,
+                                                              juce::AudioProcessorValueTreeState& state)
+    : mg::SkinnedEditor (owner, BinaryData::Mincemill_Skin_png, BinaryData::Mincemill_Skin_pngSize),
+      valueTreeState (state)
+{
+    const auto largeFont = dmSans (25.0f), smallFont = dmSans (13.0f);
+
+    setUpKnob (timeSlider, timeAttachment, timeID, timeLabel, largeSliderLookAndFeel);
+    setUpLabel (timeLabel, timeID, largeFont, largeLabelLookAndFeel);
+    setUpKnob (inputSlider, inputAttachment, inputID, inputLabel, smallSliderLookAndFeel);
+    setUpLabel (inputLabel, inputID, smallFont, smallLabelLookAndFeel);
+    setUpKnob (mixSlider, mixAttachment, mixID, mixLabel, smallSliderLookAndFeel);
+    setUpLabel (mixLabel, mixID, smallFont, smallLabelLookAndFeel);
+    setUpKnob (outputSlider, outputAttachment, outputID, outputLabel, smallSliderLookAndFeel);
+    setUpLabel (outputLabel, outputID, smallFont, smallLabelLookAndFeel);
+
+    useWhiteThumbKnobs();
+    setSize (650, 500);
+}
+
+MincemillAudioProcessorEditor::~MincemillAudioProcessorEditor()
+{
+    for (juce::Component* control : { static_cast<juce::Component*> (&timeSlider), static_cast<juce::Component*> (&timeLabel),
+                                      static_cast<juce::Component*> (&inputSlider), static_cast<juce::Component*> (&inputLabel),
+                                      static_cast<juce::Component*> (&mixSlider), static_cast<juce::Component*> (&mixLabel),
+                                      static_cast<juce::Component*> (&outputSlider), static_cast<juce::Component*> (&outputLabel) })
+        control->setLookAndFeel (nullptr);
+}
+
+void MincemillAudioProcessorEditor::resized()
+{
+    timeSlider.setBounds (229, 146, 193, 193);
+    timeLabel.setBounds (290, 110, 69, 27);
+    inputSlider.setBounds (71, 408, 55, 55);
+    inputLabel.setBounds (69, 385, 60, 21);
+    mixSlider.setBounds (297, 408, 55, 55);
+    mixLabel.setBounds (295, 385, 60, 21);
+    outputSlider.setBounds (524, 408, 55, 55);
+    outputLabel.setBounds (522, 385, 60, 21);
+}
+
+void MincemillAudioProcessorEditor::setUpKnob (juce::Slider& slider, std::unique_ptr<SliderAttachment>& attachment,
+                                               const juce::String& parameterID, juce::Label& label, juce::LookAndFeel& knobLook)
+{
+    slider.setSliderStyle (juce::Slider::RotaryVerticalDrag);
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+    slider.setLookAndFeel (&knobLook);
+    slider.setMouseCursor (juce::MouseCursor::PointingHandCursor);
+    addAndMakeVisible (slider);
+    attachment = std::make_unique<SliderAttachment> (valueTreeState, parameterID, slider);
+
+    const auto refreshLabel = [this, &label, parameterID] { label.setText (labelText (parameterID), juce::dontSendNotification); };
+    slider.onDragStart = refreshLabel;
+    slider.onValueChange = refreshLabel;
+}
+
+void MincemillAudioProcessorEditor::setUpLabel (juce::Label& label, const juce::String& parameterID, const juce::Font& font,
+                                                juce::LookAndFeel& labelLook)
+{
+    label.setFont (font);
+    label.setJustificationType (juce::Justification::centred);
+    label.setEditable (true, false, false);
+    label.setMouseCursor (juce::MouseCursor::PointingHandCursor);
+    label.setLookAndFeel (&labelLook);
+    label.setText (labelText (parameterID), juce::dontSendNotification);
+    addAndMakeVisible (label);
+
+    label.onEditorShow = [this, &label, parameterID]
+    {
+        if (auto* editor = label.getCurrentTextEditor())
+        {
+            const auto text = labelText (parameterID);
+            editor->setText (text, true);
+            editor->setHighlightedRegion ({ 0, text.length() });
+        }
+    };
+    label.onEditorHide = [this, &label, parameterID] { applyTypedText (label, parameterID); };
+}
+
+juce::String MincemillAudioProcessorEditor::labelText (const juce::String& parameterID) const
+{
+    // Read from the parameter itself: a change from the host moves the knob (and so calls this)
+    // before the value-tree state's copy of the value has followed.
+    auto* parameter = valueTreeState.getParameter (parameterID);
+    const auto value = parameter->convertFrom0to1 (parameter->getValue());
+
+    if (parameterID == timeID)
+        return noteName (value);
+
+    return mg::standardValueToText (value) + unitOf (parameterID);
+}
+
+void MincemillAudioProcessorEditor::applyTypedText (juce::Label& label, const juce::String& parameterID)
+{
+    // By now the label holds the typed text (return or a click elsewhere), or its previous text
+    // (escape), which sets the parameter to the value it already has.
+    const auto text = label.getText();
+
+    if (parameterID == timeID)
+    {
+        const auto index = noteIndexNamed (text);
+        if (index >= 0)
+            setParameter (parameterID, static_cast<float> (index));
+    }
+    else
+    {
+        setParameter (parameterID, mg::finiteTextValue (text));
+    }
+
+    // The label shows what the parameter took, after its range limited and snapped the number.
+    label.setText (labelText (parameterID), juce::dontSendNotification);
+}
+
+void MincemillAudioProcessorEditor::setParameter (const juce::String& parameterID, float plainValue)
+{
+    if (auto* parameter = valueTreeState.getParameter (parameterID))
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+}

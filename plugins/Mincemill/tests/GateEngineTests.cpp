@@ -1,0 +1,243 @@
+#include "dsp/GateEngine.h"
+#include "tests/support/PluginTestSupport.h"
+
+namespace
+{
+    constexpr int eighth = 10, sixtyFourthTriplet = 0, sixtyFourth = 1, oneBar = 18, twoBars = 19;
+
+    GateEngine preparedGate (double sampleRate, int rateIndex = eighth)
+    {
+        GateEngine gate;
+        gate.rateIndex = rateIndex;
+        gate.prepare (sampleRate);
+        return gate;
+    }
+
+    /** The gain the gate applies to each sample, for `samples` samples of stereo played in blocks.
+        Both channels must follow the same envelope. */
+    std::vector<float> envelope (GateEngine& gate, int samples, float bpm, int blockSize = 512, bool playing = true)
+    {
+        std::vector<float> gains;
+        for (int start = 0; start < samples; start += blockSize)
+        {
+            auto block = mg::test::constantSignal (2, std::min (blockSize, samples - start), 1.0f);
+            gate.process (block, bpm, playing);
+            for (int i = 0; i < block.getNumSamples(); ++i)
+            {
+                EXPECT_EQ (block.getSample (0, i), block.getSample (1, i)) << start + i;
+                gains.push_back (block.getSample (0, i));
+            }
+        }
+        return gains;
+    }
+
+    /** Where cycles begin after the first: a silent sample followed by the fade-in's first step. */
+    std::vector<int> cycleStarts (const std::vector<float>& gains)
+    {
+        std::vector<int> starts;
+        for (size_t n = 1; n + 1 < gains.size(); ++n)
+            if (gains[n] == 0.0f && gains[n + 1] > 0.0f)
+                starts.push_back ((int) n);
+        return starts;
+    }
+
+    /** The first sample of the first closed half: full level, with the fade-out's next step after it. */
+    int firstClosedSample (const std::vector<float>& gains)
+    {
+        for (size_t n = 1; n + 1 < gains.size(); ++n)
+            if (gains[n] == 1.0f && gains[n + 1] < 1.0f)
+                return (int) n;
+        return -1;
+    }
+}
+
+TEST (GateEngine, OneCycleSampleBySample)
+{
+    // 120 bpm, 1/8, 44.1 kHz: a cycle of 11025 samples, fades of 441.
+    auto gate = preparedGate (44100.0);
+    const auto gains = envelope (gate, 11025 + 2, 120.0f);
+
+    for (int n = 0; n <= 5511; ++n)
+        ASSERT_FLOAT_EQ (gains[(size_t) n], n < 441 ? (float) n / 441.0f : 1.0f) << n;
+
+    for (int n = 5512; n <= 5952; ++n)
+        ASSERT_NEAR (gains[(size_t) n], 1.0f - (float) (n - 5512) / 441.0f, 1.0e-6f) << n;
+    EXPECT_GT (gains[5952], 0.0f);
+
+    for (int n = 5953; n < 11025; ++n)
+        ASSERT_EQ (gains[(size_t) n], 0.0f) << n;
+
+    EXPECT_EQ (gains[11025], 0.0f);                    // the next cycle opens from silence
+    EXPECT_FLOAT_EQ (gains[11026], 1.0f / 441.0f);
+}
+
+TEST (GateEngine, CycleLengthsFollowTempoNoteAndRate)
+{
+    struct Case { double sampleRate; int rateIndex; float bpm; int period, openHalf; };
+    const std::vector<Case> cases {
+        { 44100.0, eighth, 120.0f, 11025, 5512 },
+        { 44100.0, eighth, 130.0f, 10176, 5088 },              // 10176.92, truncated
+        { 48000.0, twoBars, 120.0f, 192000, 96000 },
+        { 44100.0, sixtyFourthTriplet, 240.0f, 459, 229 },     // shorter than its fades
+        { 44100.0, oneBar, 120.0f, 88200, 44100 },
+        { 96000.0, sixtyFourth, 120.0f, 3000, 1500 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.bpm) + " bpm, note " + juce::String (c.rateIndex) + ", " + juce::String (c.sampleRate));
+
+        // The first cycle after a start keeps the stored tempo (120); the host's tempo applies
+        // from the second cycle on.
+        auto gate = preparedGate (c.sampleRate, c.rateIndex);
+        const auto firstPeriod = static_cast<int> ((60.0f / 120.0f) * static_cast<float> (mg::NoteLengths::inQuarterNotes (c.rateIndex))
+                                                   * static_cast<float> (c.sampleRate));
+        const auto gains = envelope (gate, firstPeriod + 3 * c.period + 2, c.bpm, 4096);
+        const auto starts = cycleStarts (gains);
+
+        ASSERT_GE (starts.size(), 3u);
+        EXPECT_EQ (starts[0], firstPeriod);
+        EXPECT_EQ (starts[1] - starts[0], c.period);
+        EXPECT_EQ (starts[2] - starts[1], c.period);
+
+        const std::vector<float> secondCycle (gains.begin() + starts[0], gains.end());
+        EXPECT_EQ (firstClosedSample (secondCycle), c.openHalf);
+    }
+}
+
+TEST (GateEngine, ShortCycleJumpsBetweenUnfinishedFades)
+{
+    // 1/64 T at 240 bpm: 459 samples, the open half 229. The fade-in reaches 228/441 at the last
+    // open sample; the closed half then starts at full level and ends before its fade-out does.
+    auto gate = preparedGate (44100.0, sixtyFourthTriplet);
+    envelope (gate, 1000, 240.0f);   // stores 240 bpm
+    gate.reset();
+    const auto gains = envelope (gate, 460, 240.0f);
+
+    EXPECT_FLOAT_EQ (gains[228], 228.0f / 441.0f);
+    EXPECT_EQ (gains[229], 1.0f);
+    EXPECT_NEAR (gains[458], 1.0f - 229.0f / 441.0f, 1.0e-6f);
+    EXPECT_EQ (gains[459], 0.0f);
+}
+
+TEST (GateEngine, FadeLengthFollowsTheSampleRate)
+{
+    struct Case { double sampleRate; int length; };
+    for (const auto& c : { Case { 44100.0, 441 }, Case { 48000.0, 480 }, Case { 22050.0, 220 } })
+    {
+        auto gate = preparedGate (c.sampleRate);
+        const auto gains = envelope (gate, c.length + 1, 120.0f);
+
+        EXPECT_FLOAT_EQ (gains[(size_t) c.length - 1], (float) (c.length - 1) / (float) c.length) << c.sampleRate;
+        EXPECT_EQ (gains[(size_t) c.length], 1.0f) << c.sampleRate;
+    }
+}
+
+TEST (GateEngine, StoppedTransportPassesTheSignalAndRearms)
+{
+    auto gate = preparedGate (44100.0);
+    envelope (gate, 7000, 120.0f);   // somewhere in a closed half
+
+    for (const auto rateIndex : { 0, 10, 19 })
+    {
+        gate.rateIndex = rateIndex;
+        const auto input = mg::test::noiseSignal (2, 512, 0.7f, rateIndex + 1);
+        auto block = input;
+        gate.process (block, 90.0f, false);
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < 512; ++i)
+                ASSERT_EQ (block.getSample (channel, i), input.getSample (channel, i));
+    }
+
+    // A stopped block takes up the note value now chosen; playing again starts a cycle from
+    // silence, and the tempo given while stopped was not stored.
+    gate.rateIndex = eighth;
+    envelope (gate, 512, 90.0f, 512, false);
+    const auto gains = envelope (gate, 11025 * 2 + 2, 120.0f);
+    EXPECT_EQ (gains[0], 0.0f);
+    EXPECT_EQ (gains[441], 1.0f);
+    const auto starts = cycleStarts (gains);
+    ASSERT_FALSE (starts.empty());
+    EXPECT_EQ (starts.front(), 11025);
+}
+
+TEST (GateEngine, EmptyBlockChangesNothing)
+{
+    auto reference = preparedGate (44100.0), gate = preparedGate (44100.0);
+    const auto expected = envelope (reference, 30000, 120.0f, 1000);
+
+    auto gains = envelope (gate, 3000, 120.0f, 1000);
+    juce::AudioBuffer<float> empty (2, 0);
+    gate.process (empty, 60.0f, true);   // neither advances nor stores its tempo
+    const auto rest = envelope (gate, 27000, 120.0f, 1000);
+    gains.insert (gains.end(), rest.begin(), rest.end());
+
+    EXPECT_EQ (gains, expected);
+}
+
+TEST (GateEngine, TempoChangesOnlyInWholeHundredths)
+{
+    struct Case { float bpm; int secondPeriod; };
+    const std::vector<Case> cases {
+        { 120.004f, 11025 },   // 12000.4 hundredths: the stored 120 stays
+        { 120.01f, 11024 },    // 12001 hundredths: replaces it (11024.08 samples)
+    };
+
+    for (const auto& c : cases)
+    {
+        auto gate = preparedGate (44100.0);
+        const auto starts = cycleStarts (envelope (gate, 11025 * 3, c.bpm));
+        ASSERT_GE (starts.size(), 2u);
+        EXPECT_EQ (starts[1] - starts[0], c.secondPeriod) << c.bpm;
+    }
+}
+
+TEST (GateEngine, RunningCycleKeepsItsLength)
+{
+    // Two bars at 120 bpm run for 4 seconds; a shorter note value chosen meanwhile starts after.
+    auto gate = preparedGate (44100.0, twoBars);
+    auto gains = envelope (gate, 1000, 120.0f);
+    gate.rateIndex = sixtyFourth;
+    const auto rest = envelope (gate, 176400 + 3000, 120.0f);
+    gains.insert (gains.end(), rest.begin(), rest.end());
+
+    const auto starts = cycleStarts (gains);
+    ASSERT_GE (starts.size(), 2u);
+    EXPECT_EQ (starts[0], 176400);
+    EXPECT_EQ (starts[1] - starts[0], 1378);   // 1378.125
+}
+
+TEST (GateEngine, UnusableHostTempoCountsAs120)
+{
+    // Not finite, not above 0, or so fast that a cycle would be under one sample.
+    const float unusable[] { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity(), 0.0f, -120.0f, 1.0e8f, 3.0e38f };
+
+    for (const auto bpm : unusable)
+    {
+        for (const auto rateIndex : { sixtyFourthTriplet, twoBars })
+        {
+            SCOPED_TRACE (juce::String (bpm) + " bpm, note " + juce::String (rateIndex));
+            auto reference = preparedGate (44100.0, rateIndex);
+            auto gate = preparedGate (44100.0, rateIndex);
+            const auto length = rateIndex == twoBars ? 400000 : 5000;
+
+            const auto gains = envelope (gate, length, bpm, 4096);
+            EXPECT_EQ (gains, envelope (reference, length, 120.0f, 4096));
+        }
+    }
+}
+
+TEST (GateEngine, StoredFastTempoStaysSafeForShorterNotes)
+{
+    // 200000 bpm gives a cycle of two bars (105 samples) but not of a 1/64 triplet (0.55 samples):
+    // after switching, the cycle is the one of 120 bpm.
+    auto gate = preparedGate (44100.0, twoBars);
+    envelope (gate, 177000, 200000.0f, 4096);
+    gate.rateIndex = sixtyFourthTriplet;
+    gate.reset();
+
+    auto reference = preparedGate (44100.0, sixtyFourthTriplet);
+    EXPECT_EQ (envelope (gate, 3000, 200000.0f), envelope (reference, 3000, 120.0f));
+}
