@@ -8,7 +8,8 @@ using namespace GrittlebyBitcrusherParameters;
 GrittlebyVocalBitCrusherPluginAudioProcessorEditor::GrittlebyVocalBitCrusherPluginAudioProcessorEditor (
     GrittlebyVocalBitCrusherPluginAudioProcessor& owner, juce::AudioProcessorValueTreeState& state)
     : mg::SkinnedEditor (owner, BinaryData::Grittleby_Skin_png, BinaryData::Grittleby_Skin_pngSize),
-      valueTreeState (state)
+      valueTreeState (state),
+      audioProcessor (owner)
 {
     bitDepthAttachment = attachKnob (valueTreeState, bitDepthID, bitDepthSlider, " %");
     gainAttachment = attachKnob (valueTreeState, gainID, gainSlider, " dB");

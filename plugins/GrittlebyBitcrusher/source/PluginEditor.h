@@ -20,5 +20,7 @@ private:
 
     std::unique_ptr<SliderAttachment> bitDepthAttachment, gainAttachment, mixAttachment;
 
+    GrittlebyVocalBitCrusherPluginAudioProcessor& audioProcessor; // not used by this editor
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GrittlebyVocalBitCrusherPluginAudioProcessorEditor)
 };

@@ -8,7 +8,8 @@ using namespace PlumpkinSaturationParameters;
 PlumpkinVocalSaturationPluginAudioProcessorEditor::PlumpkinVocalSaturationPluginAudioProcessorEditor (
     PlumpkinVocalSaturationPluginAudioProcessor& owner, juce::AudioProcessorValueTreeState& state)
     : mg::SkinnedEditor (owner, BinaryData::Plumpkin_Saturation_Skin_png, BinaryData::Plumpkin_Saturation_Skin_pngSize),
-      valueTreeState (state)
+      valueTreeState (state),
+      audioProcessor (owner)
 {
     // The value boxes sit to the right of the knobs.
     inputAttachment = attachKnob (valueTreeState, inputID, inputSlider, " dB", juce::Slider::TextBoxRight);

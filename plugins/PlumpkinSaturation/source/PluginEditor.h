@@ -20,5 +20,7 @@ private:
 
     std::unique_ptr<SliderAttachment> inputAttachment, mixAttachment, outputAttachment;
 
+    PlumpkinVocalSaturationPluginAudioProcessor& audioProcessor; // not used by this editor
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PlumpkinVocalSaturationPluginAudioProcessorEditor)
 };
