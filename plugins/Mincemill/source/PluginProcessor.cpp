@@ -61,7 +61,10 @@ void MincemillAudioProcessor::updateParameters()
 
 void MincemillAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
 {
-    const auto tempo = mg::hostTempo (getPlayHead());
+    // A finite tempo beyond the float range would not convert; the gate treats the largest float,
+    // like every tempo too fast for a whole-sample cycle, as 120 bpm.
+    const auto tempo = static_cast<float> (juce::jmin (mg::hostTempo (getPlayHead()),
+                                                       static_cast<double> (std::numeric_limits<float>::max())));
     const auto numChannels = juce::jmin (buffer.getNumChannels(), getTotalNumOutputChannels(), wet.getNumChannels());
     const auto numSamples = buffer.getNumSamples();
 
@@ -72,7 +75,7 @@ void MincemillAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
     for (int channel = 0; channel < numChannels; ++channel)
         gated.copyFrom (channel, 0, buffer, channel, 0, numSamples);
 
-    gate.process (gated, static_cast<float> (tempo), mg::hostIsPlaying (getPlayHead()));
+    gate.process (gated, tempo, mg::hostIsPlaying (getPlayHead()));
 
     mixAndOutput (buffer, gated, numChannels);
 }

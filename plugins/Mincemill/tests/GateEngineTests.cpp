@@ -241,3 +241,17 @@ TEST (GateEngine, StoredFastTempoStaysSafeForShorterNotes)
     auto reference = preparedGate (44100.0, sixtyFourthTriplet);
     EXPECT_EQ (envelope (gate, 3000, 200000.0f), envelope (reference, 3000, 120.0f));
 }
+
+TEST (GateEngine, ProcessesWithoutAllocating)
+{
+    auto gate = preparedGate (48000.0);
+    auto block = mg::test::noiseSignal (2, 4096, 0.5f);
+
+    mg::test::AllocationScope allocations;
+    for (int round = 0; round < 40; ++round)
+    {
+        gate.rateIndex = round % 20;
+        gate.process (block, round % 7 == 0 ? std::numeric_limits<float>::quiet_NaN() : 60.0f + (float) round, round % 5 != 0);
+    }
+    EXPECT_EQ (allocations.count(), 0u);
+}

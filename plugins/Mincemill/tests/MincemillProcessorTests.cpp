@@ -141,6 +141,7 @@ TEST (MincemillProcessor, HostTempoReachesTheGate)
         { -10.0, 11025 },
         { 0.0, 11025 },
         { 1.0e12, 11025 },
+        { 1.0e300, 11025 },    // beyond the float range
     };
 
     for (const auto& c : cases)
@@ -165,8 +166,8 @@ TEST (MincemillProcessor, HostTempoReachesTheGate)
 
 TEST (MincemillProcessor, TimeChoiceSetsTheCycle)
 {
-    // "1/4" at 120 bpm: cycles of 22050 samples once the first (1/8, stored before the change
-    // reached a cycle start) ends. A stopped block takes the new value at once.
+    // A stopped block takes a new note value at once: "1/4" at 120 bpm gives a first cycle of
+    // 22050 samples, open for 11025.
     FixedPlayHead host;
     host.playing = false;
     auto gate = preparedGate (host, 44100.0, { 1, 1 });
