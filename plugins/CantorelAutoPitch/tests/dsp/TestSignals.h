@@ -5,12 +5,14 @@
 
 namespace cantorel::test
 {
+constexpr double twoPi = 6.283185307179586476925;
+
 inline std::vector<float> makeSine (double frequency, double sampleRate, int numSamples, float amplitude = 0.5f)
 {
     std::vector<float> samples ((size_t) numSamples);
 
     for (size_t n = 0; n < samples.size(); ++n)
-        samples[n] = amplitude * (float) std::sin (2.0 * M_PI * frequency * (double) n / sampleRate);
+        samples[n] = amplitude * (float) std::sin (twoPi * frequency * (double) n / sampleRate);
 
     return samples;
 }
