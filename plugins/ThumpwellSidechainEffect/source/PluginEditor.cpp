@@ -1,6 +1,7 @@
 #include "source/PluginEditor.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
+#include "widgets/KnobWithLabel.h"
 #include "widgets/LabelBinding.h"
 #include "BinaryData.h"
 
@@ -46,16 +47,8 @@ void MGPluginAudioProcessorEditor::setUpControl (juce::Slider& slider, std::uniq
                                                  RotaryDotSlider& look, TextMode mode, int decimals,
                                                  const juce::String& suffix, const juce::StringArray& names)
 {
-    slider.setSliderStyle (juce::Slider::RotaryVerticalDrag);
-    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
-    slider.setMouseCursor (juce::MouseCursor::PointingHandCursor);
-    slider.setLookAndFeel (&look);
-    addAndMakeVisible (slider);
+    setUpKnobWithLabel (*this, slider, look, label, valueLabelLook);
     attachment = std::make_unique<SliderAttachment> (valueTreeState, parameterID, slider);
-
-    label.setLookAndFeel (&valueLabelLook);
-    label.setEditable (true, false, false);
-    addAndMakeVisible (label);
 
     if (mode == TextMode::names)
         LabelBinding::bindValueLabel (slider, label,
