@@ -4,12 +4,10 @@ using namespace mg::test;
 
 namespace
 {
-    struct Knob { const char* id; juce::Rectangle<int> bounds; const char* defaultText; double minimum, maximum; };
-
-    const std::vector<Knob> knobs {
-        { "intensity", { 431, 146, 170, 170 }, "50.00 %", 0.0, 100.0 },
-        { "freq", { 345, 239, 80, 80 }, "80.00 Hz", 30.0, 300.0 },
-        { "gain", { 608, 239, 80, 80 }, "0.00 dB", -24.0, 0.0 },
+    const std::vector<ExpectedKnob> knobs {
+        { "intensity", { 431, 146, 170, 170 }, "50.00 %" },
+        { "freq", { 345, 239, 80, 80 }, "80.00 Hz" },
+        { "gain", { 608, 239, 80, 80 }, "0.00 dB" },
     };
 }
 
@@ -20,18 +18,13 @@ TEST (BassEditor, KnobsSitOnTheSkinWithTheirRangesAndTexts)
     EXPECT_EQ (editor->getWidth(), 800);
     EXPECT_EQ (editor->getHeight(), 400);
 
-    const auto sliders = editor.find<juce::Slider>();
-    ASSERT_EQ (sliders.size(), knobs.size());
-    for (size_t i = 0; i < knobs.size(); ++i)
+    expectKnobs (*exciter, editor, knobs);
+
+    struct Range { size_t knob; double minimum, maximum; };
+    for (const auto& r : { Range { 0, 0.0, 100.0 }, Range { 1, 30.0, 300.0 }, Range { 2, -24.0, 0.0 } })
     {
-        SCOPED_TRACE (knobs[i].id);
-        EXPECT_EQ (sliders[i]->getBounds(), knobs[i].bounds);
-        EXPECT_EQ (sliders[i]->getSliderStyle(), juce::Slider::RotaryVerticalDrag);
-        EXPECT_EQ (sliders[i]->getTextBoxPosition(), juce::Slider::TextBoxAbove);
-        EXPECT_TRUE (sliders[i]->isTextBoxEditable());
-        EXPECT_EQ (sliders[i]->getTextFromValue (sliders[i]->getValue()), knobs[i].defaultText);
-        EXPECT_DOUBLE_EQ (sliders[i]->getMinimum(), knobs[i].minimum);
-        EXPECT_DOUBLE_EQ (sliders[i]->getMaximum(), knobs[i].maximum);
+        EXPECT_DOUBLE_EQ (editor.sliderAt (knobs[r.knob].bounds)->getMinimum(), r.minimum) << knobs[r.knob].id;
+        EXPECT_DOUBLE_EQ (editor.sliderAt (knobs[r.knob].bounds)->getMaximum(), r.maximum) << knobs[r.knob].id;
     }
 }
 

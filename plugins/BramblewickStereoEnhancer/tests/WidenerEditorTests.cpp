@@ -10,9 +10,7 @@ using namespace mg::test;
 
 namespace
 {
-    struct Knob { const char* id; juce::Rectangle<int> bounds; const char* defaultText; };
-
-    const std::vector<Knob> knobs {
+    const std::vector<ExpectedKnob> knobs {
         { "wideness", { 451, 123, 174, 174 }, "100.00 %" },
         { "lowBypass", { 366, 218, 80, 80 }, "10.00 Hz" },
         { "pan", { 629, 218, 80, 80 }, "0" },
@@ -38,17 +36,7 @@ TEST (WidenerEditor, KnobsAndSwitchSitOnTheSkin)
     EXPECT_EQ (editor->getWidth(), 800);
     EXPECT_EQ (editor->getHeight(), 400);
 
-    const auto sliders = editor.find<juce::Slider>();
-    ASSERT_EQ (sliders.size(), knobs.size());
-    for (size_t i = 0; i < knobs.size(); ++i)
-    {
-        SCOPED_TRACE (knobs[i].id);
-        EXPECT_EQ (sliders[i]->getBounds(), knobs[i].bounds);
-        EXPECT_EQ (sliders[i]->getSliderStyle(), juce::Slider::RotaryVerticalDrag);
-        EXPECT_EQ (sliders[i]->getTextBoxPosition(), juce::Slider::TextBoxAbove);
-        EXPECT_TRUE (sliders[i]->isTextBoxEditable());
-        EXPECT_EQ (sliders[i]->getTextFromValue (sliders[i]->getValue()), knobs[i].defaultText);
-    }
+    expectKnobs (*widener, editor, knobs);
 
     auto* button = checkMonoButton (editor);
     ASSERT_NE (button, nullptr);

@@ -4,20 +4,11 @@ using namespace mg::test;
 
 namespace
 {
-    struct Knob { const char* id; juce::Rectangle<int> bounds; const char* defaultText; };
-
-    const std::vector<Knob> knobs {
+    const std::vector<ExpectedKnob> knobs {
         { "air", { 431, 146, 170, 170 }, "50.00 %" },
         { "freq", { 345, 239, 80, 80 }, "8.00 kHz" },
         { "gain", { 608, 239, 80, 80 }, "0 dB" },
     };
-
-    void type (juce::Slider& slider, const juce::String& text)
-    {
-        for (auto* child : slider.getChildren())
-            if (auto* box = dynamic_cast<juce::Label*> (child))
-                box->setText (text, juce::sendNotificationSync);
-    }
 }
 
 TEST (AirEditor, KnobsSitOnTheSkinWithTheirTexts)
@@ -27,18 +18,8 @@ TEST (AirEditor, KnobsSitOnTheSkinWithTheirTexts)
     EXPECT_EQ (editor->getWidth(), 800);
     EXPECT_EQ (editor->getHeight(), 400);
 
-    const auto sliders = editor.find<juce::Slider>();
-    ASSERT_EQ (sliders.size(), knobs.size());
-    for (size_t i = 0; i < knobs.size(); ++i)
-    {
-        SCOPED_TRACE (knobs[i].id);
-        EXPECT_EQ (sliders[i]->getBounds(), knobs[i].bounds);
-        EXPECT_EQ (sliders[i]->getSliderStyle(), juce::Slider::RotaryVerticalDrag);
-        EXPECT_EQ (sliders[i]->getTextBoxPosition(), juce::Slider::TextBoxAbove);
-        EXPECT_TRUE (sliders[i]->isTextBoxEditable());
-        EXPECT_EQ (sliders[i]->getTextFromValue (sliders[i]->getValue()), knobs[i].defaultText);
-    }
-    EXPECT_EQ (sliders[1]->getTextValueSuffix(), "");
+    expectKnobs (*exciter, editor, knobs);
+    EXPECT_EQ (editor.sliderAt (knobs[1].bounds)->getTextValueSuffix(), "");
 }
 
 TEST (AirEditor, TypedTextReachesTheParameters)
@@ -59,7 +40,7 @@ TEST (AirEditor, TypedTextReachesTheParameters)
     {
         auto* slider = editor.sliderAt (knobs[c.knob].bounds);
         ASSERT_NE (slider, nullptr);
-        type (*slider, c.text);
+        typeInto (*slider, c.text);
         EXPECT_NEAR (parameterValue (*exciter, knobs[c.knob].id), c.expected, 1.0e-3f) << c.text;
     }
 }
