@@ -194,15 +194,15 @@ TEST (SidechainEditor, AnOpenEditorAddsNoAllocationToTheBlocks)
         juce::Random random (3);
         const auto& parameters = sidechain->getParameters();
         size_t allocations = 0;
-        for (int round = 0; round < 4; ++round)
+        for (int round = 0; round < 8; ++round)
         {
+            // New settings between rounds (the editor's controls follow them on this thread).
+            for (auto* parameter : parameters)
+                parameter->setValueNotifyingHost (random.nextFloat());
             {
                 AllocationScope scope;
                 for (int b = 0; b < 16; ++b)
-                {
-                    parameters[random.nextInt (parameters.size())]->setValue (random.nextFloat());
                     sidechain->processBlock (block, midi);
-                }
                 allocations += scope.count();
             }
             runMessageLoopFor (20);   // snapshots are taken, and handed over again
