@@ -123,8 +123,7 @@ void MGPluginAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
 
 void MGPluginAudioProcessor::applyCurve (int channels, int numSamples, double bpm)
 {
-    const auto index = (int) shape;
-    const auto& table = shapeTables[index >= 0 && index < shapeCount ? (size_t) index : 0];
+    const auto& table = shapeTable ((int) shape);
     if (table.getNumSamples() == 0 || table.getNumChannels() == 0)
         return;
 

@@ -22,8 +22,12 @@ public:
 
     static ParameterLayout createParameterLayout();
 
-    /** The gain curve of a "shape" index (empty when its embedded table could not be read). */
-    const juce::AudioBuffer<float>& shapeTable (int index) const { return shapeTables[(size_t) index]; }
+    /** The gain curve of a "shape" index (empty when its embedded table could not be read); an
+        index outside the list gives the first curve. */
+    const juce::AudioBuffer<float>& shapeTable (int index) const noexcept
+    {
+        return shapeTables[index >= 0 && index < ThumpwellSidechainParameters::shapeCount ? (size_t) index : 0];
+    }
 
     const HistoryRing& inputHistory() const noexcept { return inputRing; }
     const HistoryRing& gainHistory() const noexcept { return gainRing; }
