@@ -29,6 +29,25 @@ std::unique_ptr<SkinnedEditor::SliderAttachment> SkinnedEditor::attachKnob (juce
     return std::make_unique<SliderAttachment> (state, parameterID, slider);
 }
 
+std::unique_ptr<SkinnedEditor::ButtonAttachment> SkinnedEditor::attachImageToggle (juce::AudioProcessorValueTreeState& state,
+                                                                                  const juce::String& parameterID,
+                                                                                  juce::ImageButton& button,
+                                                                                  const void* offImageData, int offImageSize,
+                                                                                  const void* onImageData, int onImageSize)
+{
+    const auto off = juce::ImageCache::getFromMemory (offImageData, offImageSize);
+    const auto on = juce::ImageCache::getFromMemory (onImageData, onImageSize);
+    const auto none = juce::Colours::transparentBlack;
+
+    // Normal and hover show "off", down shows "on" (which is also what a toggled-on image button
+    // draws); alpha threshold 0: transparent corners take clicks too.
+    button.setImages (true, true, true, off, 1.0f, none, off, 1.0f, none, on, 1.0f, none, 0.0f);
+    button.setClickingTogglesState (true);
+    button.setMouseCursor (juce::MouseCursor::PointingHandCursor);
+    addAndMakeVisible (button);
+    return std::make_unique<ButtonAttachment> (state, parameterID, button);
+}
+
 void SkinnedEditor::useWhiteThumbKnobs()
 {
     auto& defaults = getLookAndFeel();

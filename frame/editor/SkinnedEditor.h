@@ -26,6 +26,16 @@ protected:
                                                   const juce::String& suffix,
                                                   juce::Slider::TextEntryBoxPosition textBox = juce::Slider::TextBoxAbove);
 
+    /** Sets an on/off switch up the suite's way: the two embedded images (the "on" one shows while
+        the switch is on or held down), the whole button area takes clicks, a click toggles it, the
+        pointing-hand cursor; shows it and attaches it to its parameter. Set any onClick /
+        onStateChange after this call, so that they do not run for the attachment's first update. */
+    std::unique_ptr<ButtonAttachment> attachImageToggle (juce::AudioProcessorValueTreeState& state,
+                                                         const juce::String& parameterID,
+                                                         juce::ImageButton& button,
+                                                         const void* offImageData, int offImageSize,
+                                                         const void* onImageData, int onImageSize);
+
     /** Only the white thumb of a knob shows over the skin: the rotary track and fill are made
         transparent. Set on JUCE's default look-and-feel, which every component without a
         look-and-feel of its own shares. */

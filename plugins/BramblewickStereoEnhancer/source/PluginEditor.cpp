@@ -14,28 +14,12 @@ BramblewickStereoEnhancerAudioProcessorEditor::BramblewickStereoEnhancerAudioPro
     widenessAttachment = attachKnob (valueTreeState, widenessID, widenessSlider, " %");
     lowBypassAttachment = attachKnob (valueTreeState, lowBypassID, lowBypassSlider, " Hz");
     panAttachment = attachKnob (valueTreeState, panID, panSlider, {});
-    setUpCheckMonoButton();
+    checkMonoAttachment = attachImageToggle (valueTreeState, checkMonoID, checkMonoButton,
+                                             BinaryData::Toggle_Button_Off_png, BinaryData::Toggle_Button_Off_pngSize,
+                                             BinaryData::Toggle_Button_On_png, BinaryData::Toggle_Button_On_pngSize);
 
     useWhiteThumbKnobs();
     setSize (800, 400);
-}
-
-void BramblewickStereoEnhancerAudioProcessorEditor::setUpCheckMonoButton()
-{
-    const auto off = juce::ImageCache::getFromMemory (BinaryData::Toggle_Button_Off_png, BinaryData::Toggle_Button_Off_pngSize);
-    const auto on = juce::ImageCache::getFromMemory (BinaryData::Toggle_Button_On_png, BinaryData::Toggle_Button_On_pngSize);
-
-    // The whole button area reacts to the mouse (alpha threshold 0); "down" shows the switch on,
-    // which is also what a toggled-on image button draws.
-    checkMonoButton.setImages (true, true, true,
-                               off, 1.0f, juce::Colours::transparentBlack,
-                               off, 1.0f, juce::Colours::transparentBlack,
-                               on, 1.0f, juce::Colours::transparentBlack,
-                               0.0f);
-    checkMonoButton.setClickingTogglesState (true);
-    checkMonoButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
-    addAndMakeVisible (checkMonoButton);
-    checkMonoAttachment = std::make_unique<ButtonAttachment> (valueTreeState, checkMonoID, checkMonoButton);
 }
 
 void BramblewickStereoEnhancerAudioProcessorEditor::resized()

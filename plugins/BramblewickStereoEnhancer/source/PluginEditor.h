@@ -14,8 +14,6 @@ public:
     void resized() override;
 
 private:
-    void setUpCheckMonoButton();
-
     juce::AudioProcessorValueTreeState& valueTreeState;
 
     juce::Slider widenessSlider, lowBypassSlider, panSlider;

@@ -40,16 +40,9 @@ SlowmireDelayAudioProcessorEditor::SlowmireDelayAudioProcessorEditor (SlowmireDe
                                          [this] (double v) { return noteNames[juce::jlimit (0, noteNames.size() - 1, (int) v)]; });
     feedbackAttachment = attachLabelledKnob (feedbackID, feedbackSlider, feedbackLabel, decibelText);
 
-    const auto off = juce::ImageCache::getFromMemory (BinaryData::Slowmire_Delay_Ping_Pong_Off_png,
-                                                      BinaryData::Slowmire_Delay_Ping_Pong_Off_pngSize);
-    const auto on = juce::ImageCache::getFromMemory (BinaryData::Slowmire_Delay_Ping_Pong_On_png,
-                                                     BinaryData::Slowmire_Delay_Ping_Pong_On_pngSize);
-    const auto none = juce::Colours::transparentBlack;
-    pingPongButton.setImages (true, true, true, off, 1.0f, none, off, 1.0f, none, on, 1.0f, none, 0.0f);
-    pingPongButton.setClickingTogglesState (true);
-    pingPongButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
-    addAndMakeVisible (pingPongButton);
-    pingPongAttachment = std::make_unique<ButtonAttachment> (valueTreeState, pingPongID, pingPongButton);
+    pingPongAttachment = attachImageToggle (valueTreeState, pingPongID, pingPongButton,
+                                            BinaryData::Slowmire_Delay_Ping_Pong_Off_png, BinaryData::Slowmire_Delay_Ping_Pong_Off_pngSize,
+                                            BinaryData::Slowmire_Delay_Ping_Pong_On_png, BinaryData::Slowmire_Delay_Ping_Pong_On_pngSize);
 
     lowCutAttachment = attachLabelledKnob (lowCutID, lowCutSlider, lowCutLabel, frequencyText);
     highCutAttachment = attachLabelledKnob (highCutID, highCutSlider, highCutLabel, frequencyText);

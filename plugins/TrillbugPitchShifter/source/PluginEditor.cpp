@@ -20,17 +20,9 @@ TrillbugPitchShifterAudioProcessorEditor::TrillbugPitchShifterAudioProcessorEdit
 
     formantAttachment = attachKnob (valueTreeState, formantID, formantSlider, {});
 
-    const auto off = juce::ImageCache::getFromMemory (BinaryData::Toggle_Button_Off_png, BinaryData::Toggle_Button_Off_pngSize);
-    const auto on = juce::ImageCache::getFromMemory (BinaryData::Toggle_Button_On_png, BinaryData::Toggle_Button_On_pngSize);
-    formantLinkButton.setImages (true, true, true,
-                                 off, 1.0f, juce::Colours::transparentBlack,
-                                 off, 1.0f, juce::Colours::transparentBlack,
-                                 on, 1.0f, juce::Colours::transparentBlack,
-                                 0.0f);
-    formantLinkButton.setClickingTogglesState (true);
-    formantLinkButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
-    addAndMakeVisible (formantLinkButton);
-    formantLinkAttachment = std::make_unique<ButtonAttachment> (valueTreeState, formantLinkID, formantLinkButton);
+    formantLinkAttachment = attachImageToggle (valueTreeState, formantLinkID, formantLinkButton,
+                                               BinaryData::Toggle_Button_Off_png, BinaryData::Toggle_Button_Off_pngSize,
+                                               BinaryData::Toggle_Button_On_png, BinaryData::Toggle_Button_On_pngSize);
     formantLinkButton.onClick = [this] { linkClicked(); };
     // The formant knob is disabled while linked, whoever switches the link.
     formantLinkButton.onStateChange = [this] { formantSlider.setEnabled (! formantLinkButton.getToggleState()); };

@@ -13,14 +13,8 @@ WandrelPitchVibratoAudioProcessorEditor::WandrelPitchVibratoAudioProcessorEditor
 {
     vibratoAttachment = attachKnob (valueTreeState, vibratoID, vibratoSlider, " ms");
 
-    const auto off = juce::ImageCache::getFromMemory (BinaryData::Toggle_Button_Off_png, BinaryData::Toggle_Button_Off_pngSize);
-    const auto on = juce::ImageCache::getFromMemory (BinaryData::Toggle_Button_On_png, BinaryData::Toggle_Button_On_pngSize);
-    const auto none = juce::Colours::transparentBlack;
-    syncButton.setImages (true, true, true, off, 1.0f, none, off, 1.0f, none, on, 1.0f, none, 0.0f);
-    syncButton.setClickingTogglesState (true);
-    syncButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
-    addAndMakeVisible (syncButton);
-    syncAttachment = std::make_unique<ButtonAttachment> (valueTreeState, syncID, syncButton);
+    syncAttachment = attachImageToggle (valueTreeState, syncID, syncButton, BinaryData::Toggle_Button_Off_png, BinaryData::Toggle_Button_Off_pngSize,
+                                        BinaryData::Toggle_Button_On_png, BinaryData::Toggle_Button_On_pngSize);
     // Runs after a click (the attachment has already written it into the parameter) and when the
     // parameter moves the button (automation, a restored state). In the second case the parameter's
     // stored value may not be updated yet when the button hears of it, so the knobs follow the
