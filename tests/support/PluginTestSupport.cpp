@@ -1,5 +1,11 @@
 #include "tests/support/PluginTestSupport.h"
 
+namespace juce
+{
+    // JUCE's own pump of the message queue (Linux).
+    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
 namespace mg::test
 {
 
@@ -241,6 +247,17 @@ void typeInto (juce::Slider& slider, const juce::String& text)
     for (auto* child : slider.getChildren())
         if (auto* box = dynamic_cast<juce::Label*> (child))
             box->setText (text, juce::sendNotificationSync);
+}
+
+void pumpMessages()
+{
+    while (juce::dispatchNextMessageOnSystemQueue (true)) {}
+}
+
+void clickButton (juce::Button& button)
+{
+    button.triggerClick();
+    pumpMessages();
 }
 
 juce::File artefactsFolder()

@@ -137,6 +137,12 @@ void expectKnobs (juce::AudioProcessor& processor, const EditorHandle& editor, c
 /** Types text into a slider's text box as a user does, and presses return. */
 void typeInto (juce::Slider& slider, const juce::String& text);
 
+/** Delivers every message waiting on the message thread: posted clicks, asynchronous updates. */
+void pumpMessages();
+
+/** Clicks a button as the user does (keyboard or accessibility: JUCE posts the click) and delivers it. */
+void clickButton (juce::Button& button);
+
 /** The folder where tests leave their pictures and descriptions. */
 juce::File artefactsFolder();
 

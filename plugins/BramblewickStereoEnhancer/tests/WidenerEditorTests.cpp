@@ -1,11 +1,5 @@
 #include "tests/support/PluginTestSupport.h"
 
-namespace juce
-{
-    // JUCE's own pump of the message queue (Linux), to deliver a button's posted click.
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
-
 using namespace mg::test;
 
 namespace
@@ -20,12 +14,6 @@ namespace
     {
         const auto buttons = editor.find<juce::ImageButton>();
         return buttons.size() == 1 ? buttons.front() : nullptr;
-    }
-
-    void click (juce::Button& button)
-    {
-        button.triggerClick();
-        while (juce::dispatchNextMessageOnSystemQueue (true)) {}
     }
 }
 
@@ -58,11 +46,11 @@ TEST (WidenerEditor, SwitchFollowsAndWritesCheckMono)
     ASSERT_NE (button, nullptr);
     EXPECT_FALSE (button->getToggleState());
 
-    click (*button);
+    clickButton (*button);
     EXPECT_TRUE (button->getToggleState());
     EXPECT_EQ (parameterValue (*widener, "checkMono"), 1.0f);
 
-    click (*button);
+    clickButton (*button);
     EXPECT_FALSE (button->getToggleState());
     EXPECT_EQ (parameterValue (*widener, "checkMono"), 0.0f);
 

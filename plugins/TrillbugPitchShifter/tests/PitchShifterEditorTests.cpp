@@ -1,18 +1,10 @@
 #include "tests/support/PluginTestSupport.h"
 
-namespace juce
-{
-    // JUCE's own pump of the message queue (Linux): delivers posted clicks and asynchronous updates.
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
-
 using namespace mg::test;
 
 namespace
 {
-    struct Knob { const char* id; juce::Rectangle<int> bounds; const char* defaultText; };
-
-    const std::vector<Knob> knobs {
+    const std::vector<ExpectedKnob> knobs {
         { "pitch", { 79, 82, 174, 174 }, "OFF" },
         { "formant", { 548, 82, 174, 174 }, "OFF" },
         { "filter", { 265, 292, 80, 80 }, "OFF" },
@@ -21,11 +13,6 @@ namespace
     };
 
     const juce::Rectangle<int> linkBounds { 578, 286, 34, 16 };
-
-    void pumpMessages()
-    {
-        while (juce::dispatchNextMessageOnSystemQueue (true)) {}
-    }
 
     /** Turns a knob as the user does: inside the slider's drag notifications. */
     void turn (juce::Slider& slider, double value)
@@ -58,16 +45,7 @@ TEST (PitchShifterEditor, ControlsSitOnTheSkinWithTheirTexts)
     EXPECT_EQ (editor.handle->getWidth(), 800);
     EXPECT_EQ (editor.handle->getHeight(), 400);
 
-    const auto sliders = editor.handle.find<juce::Slider>();
-    ASSERT_EQ (sliders.size(), knobs.size());
-    for (size_t i = 0; i < knobs.size(); ++i)
-    {
-        SCOPED_TRACE (knobs[i].id);
-        EXPECT_EQ (sliders[i]->getBounds(), knobs[i].bounds);
-        EXPECT_EQ (sliders[i]->getSliderStyle(), juce::Slider::RotaryVerticalDrag);
-        EXPECT_EQ (sliders[i]->getTextBoxPosition(), juce::Slider::TextBoxAbove);
-        EXPECT_EQ (sliders[i]->getTextFromValue (sliders[i]->getValue()), knobs[i].defaultText);
-    }
+    expectKnobs (*editor.plugin, editor.handle, knobs);
 
     ASSERT_NE (editor.link, nullptr);
     EXPECT_EQ (editor.link->getBounds(), linkBounds);
@@ -88,8 +66,7 @@ TEST (PitchShifterEditor, LinkedFormantFollowsThePitchKnob)
     EXPECT_EQ (parameterValue (*editor.plugin, "formant"), 7.0f) << "the parameter right after";
 
     // Unlinked: the formant knob is free and stays where it is.
-    editor.link->triggerClick();
-    pumpMessages();
+    clickButton (*editor.link);
     EXPECT_EQ (parameterValue (*editor.plugin, "formantLink"), 0.0f);
     EXPECT_TRUE (editor.formant->isEnabled());
     turn (*editor.formant, -3.0);
@@ -98,8 +75,7 @@ TEST (PitchShifterEditor, LinkedFormantFollowsThePitchKnob)
     EXPECT_EQ (parameterValue (*editor.plugin, "formant"), -3.0f);
 
     // Linked again: the formant snaps to the pitch.
-    editor.link->triggerClick();
-    pumpMessages();
+    clickButton (*editor.link);
     EXPECT_FALSE (editor.formant->isEnabled());
     EXPECT_EQ (parameterValue (*editor.plugin, "formant"), 2.0f);
 }
