@@ -52,6 +52,11 @@ TEST (MincemillEditor, ControlsSitWhereTheSkinHasThem)
     EXPECT_EQ (editor->getWidth(), 650);
     EXPECT_EQ (editor->getHeight(), 500);
 
+    std::vector<ExpectedKnob> knobs;
+    for (const auto& c : controls)
+        knobs.push_back ({ c.id, c.knob, {}, juce::Slider::NoTextBox });
+    expectKnobs (*gate, editor, knobs);
+
     const auto sliders = editor.find<juce::Slider>();
     const auto labels = editor.find<juce::Label>();
     ASSERT_EQ (sliders.size(), controls.size());
@@ -64,9 +69,6 @@ TEST (MincemillEditor, ControlsSitWhereTheSkinHasThem)
         auto& knob = *sliders[i];
         auto& label = *labels[i];
 
-        EXPECT_EQ (knob.getBounds(), c.knob);
-        EXPECT_EQ (knob.getSliderStyle(), juce::Slider::RotaryVerticalDrag);
-        EXPECT_EQ (knob.getTextBoxPosition(), juce::Slider::NoTextBox);
         EXPECT_EQ (c.large ? uses<Editor::LargeSliderLookAndFeel> (knob) : uses<Editor::SmallSliderLookAndFeel> (knob), true);
         EXPECT_EQ (knob.getMouseCursor(), juce::MouseCursor (juce::MouseCursor::PointingHandCursor));
 

@@ -50,6 +50,11 @@ TEST (DelayEditor, KnobsLabelsAndSwitchSitOnTheSkin)
     EXPECT_EQ (editor->getWidth(), 800);
     EXPECT_EQ (editor->getHeight(), 400);
 
+    std::vector<ExpectedKnob> knobs;
+    for (const auto& control : controls)
+        knobs.push_back ({ control.id, control.knob, {}, juce::Slider::NoTextBox });
+    expectKnobs (*delay, editor, knobs);
+
     const auto sliders = editor.find<juce::Slider>();
     ASSERT_EQ (sliders.size(), controls.size());
     EXPECT_EQ (editor.find<juce::Label>().size(), controls.size());
@@ -58,9 +63,6 @@ TEST (DelayEditor, KnobsLabelsAndSwitchSitOnTheSkin)
     {
         const auto& control = controls[i];
         SCOPED_TRACE (control.id);
-        EXPECT_EQ (sliders[i]->getBounds(), control.knob);
-        EXPECT_EQ (sliders[i]->getSliderStyle(), juce::Slider::RotaryVerticalDrag);
-        EXPECT_EQ (sliders[i]->getTextBoxPosition(), juce::Slider::NoTextBox);
         EXPECT_DOUBLE_EQ (sliders[i]->getValue(), parameterValue (*delay, control.id));
 
         auto* label = labelAt (editor, control.label);

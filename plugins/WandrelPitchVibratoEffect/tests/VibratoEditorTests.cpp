@@ -22,13 +22,6 @@ namespace
 
     juce::String shownText (juce::Slider& slider) { return slider.getTextFromValue (slider.getValue()); }
 
-    void type (juce::Slider& slider, const juce::String& text)
-    {
-        for (auto* child : slider.getChildren())
-            if (auto* box = dynamic_cast<juce::Label*> (child))
-                box->setText (text, juce::sendNotificationSync);
-    }
-
     /** How green the picture over the switch is: the lit "on" face shows. */
     float greennessOfTheSwitch (const EditorHandle& editor, const juce::String& file)
     {
@@ -62,22 +55,15 @@ TEST (VibratoEditor, DefaultsShowTheSynchronisedRate)
     EXPECT_EQ (editor->getWidth(), 800);
     EXPECT_EQ (editor->getHeight(), 400);
 
-    const auto sliders = editor.find<juce::Slider>();
-    ASSERT_EQ (sliders.size(), 4u);
-    const std::vector<juce::Rectangle<int>> bounds { vibratoBounds, rateBounds, rateBounds, mixBounds };
-    for (size_t i = 0; i < sliders.size(); ++i)
-    {
-        EXPECT_EQ (sliders[i]->getBounds(), bounds[i]) << i;
-        EXPECT_EQ (sliders[i]->getSliderStyle(), juce::Slider::RotaryVerticalDrag) << i;
-        EXPECT_EQ (sliders[i]->getTextBoxPosition(), juce::Slider::TextBoxAbove) << i;
-        EXPECT_TRUE (sliders[i]->isTextBoxEditable()) << i;
-    }
-
-    EXPECT_EQ (shownText (*sliders[0]), "10.00 ms");
-    EXPECT_EQ (shownText (*sliders[2]), "1/4");
-    EXPECT_EQ (shownText (*sliders[1]), "1.00 Hz");
-    EXPECT_EQ (shownText (*sliders[3]), "100.00 %");
-    EXPECT_EQ (sliders[2]->getInterval(), 1.0);
+    expectKnobs (*vibrato, editor, {
+        { "vibrato", vibratoBounds, "10.00 ms" },
+        { "speed", rateBounds, "1.00 Hz" },
+        { "speedSynced", rateBounds, "1/4" },
+        { "mix", mixBounds, "100.00 %" },
+    });
+    auto* synced = rateKnobs (editor).synced;
+    ASSERT_NE (synced, nullptr);
+    EXPECT_EQ (synced->getInterval(), 1.0);
     expectRateKnobForSync (editor, true);
 
     const auto buttons = editor.find<juce::ImageButton>();
@@ -132,7 +118,7 @@ TEST (VibratoEditor, TypedNoteNamesSelectTheSynchronisedRate)
     struct Case { const char* text; float index; };
     for (const auto& c : { Case { "1/8 D", 11 }, Case { "1/4", 13 }, Case { "not a note", 18 }, Case { "1/64 T", 0 } })
     {
-        type (*synced, c.text);
+        typeInto (*synced, c.text);
         EXPECT_EQ (parameterValue (*vibrato, "speedSynced"), c.index) << c.text;
     }
     EXPECT_EQ (shownText (*synced), "1/64 T");
