@@ -38,6 +38,10 @@ public:
     /** Audio thread: one step, once per sample frame. */
     float next() noexcept { return smoother.getNextValue(); }
 
+    /** Audio thread: `numSamples` steps at once, for a value that is held for a whole block.
+        Returns the value after the last of them. */
+    float skip (int numSamples) noexcept { return smoother.skip (numSamples); }
+
     float current() const noexcept { return smoother.getCurrentValue(); }
 
 private:

@@ -16,12 +16,11 @@ void BassExciter::prepare (const juce::dsp::ProcessSpec& spec)
 
     intensity.prepare (sampleRate, 0.02);
     gain.prepare (sampleRate, 0.02);
-    freq.setCurrentAndTargetValue (freqTarget);
-    freq.reset (sampleRate, 0.02);
+    freq.prepare (sampleRate, 0.02);
 
     // The first design sizes the coefficient storage; later ones only overwrite it.
     designedFrequency = -1.0f;
-    designFilters (freq.getCurrentValue());
+    designFilters (freq.current());
     for (auto* filters : { &bassBand, &harmonicBand })
         for (auto& filter : *filters)
             filter.reset();
@@ -44,7 +43,7 @@ void BassExciter::designFilters (float frequency) noexcept
 
 void BassExciter::updateFilters (int numSamples) noexcept
 {
-    freq.setTargetValue (freqTarget);
+    freq.beginBlock();
     designFilters (freq.skip (numSamples));
 }
 

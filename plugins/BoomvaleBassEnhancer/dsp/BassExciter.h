@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame/dsp/RelaxedAtomic.h"
 #include "frame/dsp/SmoothedTarget.h"
 #include <array>
 #include <juce_dsp/juce_dsp.h>
@@ -23,7 +22,7 @@ public:
     // Parameter values: the parameter update sets the targets on any thread, the smoothers take them
     // at the start of each block.
     mg::SmoothedTarget intensity { 50.0f }, gain { 0.0f };
-    mg::RelaxedAtomic<float> freqTarget { 80.0f };
+    mg::SmoothedTarget freq { 80.0f };  // stepped a whole block at a time
 
     static constexpr float preGainDb = 24.0f;
 
@@ -34,6 +33,5 @@ private:
 
     float sampleRate = 44100.0f;
     float designedFrequency = -1.0f;
-    juce::SmoothedValue<float> freq;  // stepped a whole block at a time
     Filters bassBand, harmonicBand;
 };

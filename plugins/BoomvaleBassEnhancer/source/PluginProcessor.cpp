@@ -33,7 +33,7 @@ void BoomvaleBassEnhancerAudioProcessor::prepareProcessing (double sampleRate, i
 void BoomvaleBassEnhancerAudioProcessor::updateParameters()
 {
     exciter.intensity.setTarget (parameterValue (intensityID));
-    exciter.freqTarget = parameterValue (freqID);
+    exciter.freq.setTarget (parameterValue (freqID));
     exciter.gain.setTarget (parameterValue (gainID));
 }
 

@@ -16,13 +16,12 @@ void AirExciter::prepare (const juce::dsp::ProcessSpec& spec)
 
     air.prepare (sampleRate, 0.02);
     gain.prepare (sampleRate, 0.02);
-    freq.setCurrentAndTargetValue (freqTarget);
-    freq.reset (sampleRate, 0.02);
+    freq.prepare (sampleRate, 0.02);
 
-    const auto f = mg::clampFilterFrequency (freq.getCurrentValue(), sampleRate);
+    const auto f = mg::clampFilterFrequency (freq.current(), sampleRate);
     mg::prepareFilter (highPass, Designs::makeHighPass (sampleRate, f, bandQ));
     mg::prepareFilter (bandPass, Designs::makeBandPass (sampleRate, f, bandQ));
-    designedFrequency = freq.getCurrentValue();
+    designedFrequency = freq.current();
 }
 
 void AirExciter::designFilters (float frequency) noexcept
@@ -38,7 +37,7 @@ void AirExciter::designFilters (float frequency) noexcept
 
 void AirExciter::updateFilters (int numSamples) noexcept
 {
-    freq.setTargetValue (freqTarget);
+    freq.beginBlock();
     designFilters (freq.skip (numSamples));
 }
 

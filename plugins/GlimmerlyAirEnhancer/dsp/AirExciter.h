@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame/dsp/RelaxedAtomic.h"
 #include "frame/dsp/SmoothedTarget.h"
 #include <juce_dsp/juce_dsp.h>
 
@@ -22,14 +21,13 @@ public:
     // Parameter values: the parameter update sets the targets on any thread, the smoothers take them
     // at the start of each block.
     mg::SmoothedTarget air { 50.0f }, gain { 0.0f };
-    mg::RelaxedAtomic<float> freqTarget { 8000.0f };
+    mg::SmoothedTarget freq { 8000.0f };  // stepped a whole block at a time
 
 private:
     void designFilters (float frequency) noexcept;
 
     float sampleRate = 44100.0f;
     float designedFrequency = -1.0f;
-    juce::SmoothedValue<float> freq;  // stepped a whole block at a time
     juce::dsp::IIR::Filter<float> highPass;  // even channels
     juce::dsp::IIR::Filter<float> bandPass;  // odd channels
 };

@@ -32,7 +32,7 @@ void GlimmerlyAirEnhancerAudioProcessor::prepareProcessing (double sampleRate, i
 void GlimmerlyAirEnhancerAudioProcessor::updateParameters()
 {
     exciter.air.setTarget (parameterValue (airID));
-    exciter.freqTarget = parameterValue (freqID);
+    exciter.freq.setTarget (parameterValue (freqID));
     exciter.gain.setTarget (parameterValue (gainID));
 }
 
