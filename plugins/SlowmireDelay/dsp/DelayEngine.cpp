@@ -80,7 +80,7 @@ void DelayEngine::process (const juce::dsp::ProcessContextReplacing<float>& cont
         bpm = static_cast<float> (mg::fallbackTempo);
 
     for (auto* value : { &noteIndex, &feedbackDb, &lowCutHz, &highCutHz, &mixPercent })
-        value->applyTarget();
+        value->beginBlock();
 
     auto block = context.getOutputBlock();
     block = block.getSubsetChannelBlock (0, juce::jmin (block.getNumChannels(), preparedChannels));

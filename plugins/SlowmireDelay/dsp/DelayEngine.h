@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/SmoothedTarget.h"
+#include "frame/dsp/SmoothedTarget.h"
 #include <juce_dsp/juce_dsp.h>
 
 /** The delay's processing: a note-length delay time at the host's tempo (one line per channel,
@@ -31,7 +31,7 @@ public:
     float delayInSamples (float index, float bpm) const noexcept;
 
     // Written by the parameter update, on any thread.
-    SmoothedTarget noteIndex, feedbackDb, lowCutHz, highCutHz, mixPercent;
+    mg::SmoothedTarget noteIndex, feedbackDb, lowCutHz, highCutHz, mixPercent;
     mg::RelaxedAtomic<bool> pingPongOn { false };
 
 private:
