@@ -1,6 +1,7 @@
 #include "bench/BareStretcher.h"
 #include "bench/Measurements.h"
 #include "tests/host/HostedPlugin.h"
+#include "tests/host/HostedReports.h"
 #include "tests/host/WindowCapture.h"
 #include <cstdio>
 
@@ -43,7 +44,7 @@ namespace
     }
 }
 
-int main (int argc, char** argv)
+static int runBench (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juce;
     if (mg::host::displayAvailable())
@@ -101,4 +102,9 @@ int main (int argc, char** argv)
     }
 
     return 0;
+}
+
+int main (int argc, char** argv)
+{
+    return mg::host::runWithHostedReportsFiltered ([&] { return runBench (argc, argv); });
 }

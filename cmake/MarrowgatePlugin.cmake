@@ -8,7 +8,8 @@ add_library(marrowgate_warnings INTERFACE)
 target_link_libraries(marrowgate_warnings INTERFACE juce::juce_recommended_warning_flags)
 
 # marrowgate_add_juce_library(<name> [extra compile definitions...])
-# A static library holding the JUCE modules that every plug-in and test program uses.
+# A static library holding the JUCE modules that every plug-in and test program uses. Optimisation
+# comes from the build type's own flags (JUCE's recommended set would force -O0 on the checked build).
 function(marrowgate_add_juce_library name)
     add_library(${name} STATIC)
     target_link_libraries(${name}
@@ -19,7 +20,6 @@ function(marrowgate_add_juce_library name)
             juce::juce_dsp
             juce::juce_gui_extra
         PUBLIC
-            juce::juce_recommended_config_flags
             juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
     target_compile_definitions(${name}
         PUBLIC
@@ -34,6 +34,8 @@ function(marrowgate_add_juce_library name)
         INTERFACE
             $<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>)
     target_include_directories(${name} INTERFACE $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
+    # GCC 12 misreads a reference count inside JUCE's filter design at -O2 (a false positive).
+    target_compile_options(${name} PRIVATE -Wno-stringop-overflow)
     set_target_properties(${name} PROPERTIES
         POSITION_INDEPENDENT_CODE ON
         VISIBILITY_INLINES_HIDDEN ON
@@ -51,7 +53,7 @@ endfunction()
 # Builds <Target>_VST3 (the bundle lands in <build>/plugins/<Target>/<Target>_artefacts/<Config>/VST3)
 # and, with tests on, <Target>_tests plus the host test of the built bundle.
 function(marrowgate_add_plugin target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PRODUCT_NAME;CODE;VERSION" "SOURCES;RESOURCES;LIBRARIES;TESTS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PRODUCT_NAME;CODE;VERSION;STRESS_CEILING" "SOURCES;RESOURCES;LIBRARIES;TESTS")
 
     string(REPLACE " " "" bundle_suffix "${arg_PRODUCT_NAME}")
     juce_add_plugin(${target}
@@ -92,6 +94,7 @@ function(marrowgate_add_plugin target)
 
     if(MARROWGATE_BUILD_TESTS)
         marrowgate_add_plugin_tests(${target}
-            NAME "${arg_PRODUCT_NAME}" VERSION "${arg_VERSION}" SOURCES ${arg_TESTS})
+            NAME "${arg_PRODUCT_NAME}" VERSION "${arg_VERSION}" STRESS_CEILING "${arg_STRESS_CEILING}"
+            SOURCES ${arg_TESTS})
     endif()
 endfunction()

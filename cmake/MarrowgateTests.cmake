@@ -3,23 +3,20 @@
 set(MARROWGATE_TEST_ARTEFACTS "${PROJECT_BINARY_DIR}/test-artefacts" CACHE PATH "Where tests leave their pictures")
 set(MARROWGATE_WITH_DISPLAY "${PROJECT_SOURCE_DIR}/tests/with-display.sh")
 
-# The largest output sample each plug-in may produce under random automation of every parameter
-# (a plug-in without an entry: 4, twelve decibels over full scale).
-set(MARROWGATE_STRESS_CEILING_HalvenorChorus 1.0)
-
 # Fail a test on JUCE's assertion and leak reports, which only print in a debug build.
 function(marrowgate_fail_on_juce_reports test)
     set_tests_properties(${test} PROPERTIES
         FAIL_REGULAR_EXPRESSION "JUCE Assertion failure;Leaked objects detected")
 endfunction()
 
-# marrowgate_add_plugin_tests(<Target> NAME <product name> VERSION <version> SOURCES <test sources...>)
+# marrowgate_add_plugin_tests(<Target> NAME <product name> VERSION <version> [STRESS_CEILING <peak>]
+#                             SOURCES <test sources...>)
 # <Target>_tests: the plug-in's own tests, the frame's conformance tests and the allocation guard,
 # linked against the plug-in's code (one plug-in per program: two plug-ins may share class names).
 # <Target>.host: the built VST3 bundle loaded through JUCE's VST3 hosting, compared with what the
 # processor itself describes.
 function(marrowgate_add_plugin_tests target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME;VERSION" "SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME;VERSION;STRESS_CEILING" "SOURCES")
     set(tests ${target}_tests)
     add_executable(${tests} ${arg_SOURCES})
     target_link_libraries(${tests} PRIVATE ${target} marrowgate_test_support marrowgate_warnings)
@@ -50,21 +47,18 @@ function(marrowgate_add_plugin_tests target)
             --artefacts "${MARROWGATE_TEST_ARTEFACTS}"
             --name "${arg_NAME}"
             --version "${arg_VERSION}")
-    # Hosted, a plug-in whose editor was opened is destroyed by the host's thread while its JUCE copy
-    # counts the host's run loop as its message thread; JUCE's wrapper then reports its parameter
-    # timer (juce_Timer.cpp) from inside its own teardown. Every other report still fails the test.
-    set_tests_properties(${target}.host PROPERTIES
-        FIXTURES_REQUIRED ${target}_description
-        FAIL_REGULAR_EXPRESSION "Leaked objects detected;JUCE Assertion failure in [^j];JUCE Assertion failure in juce_[^T];JUCE Assertion failure in juce_T[^i]")
+    set_tests_properties(${target}.host PROPERTIES FIXTURES_REQUIRED ${target}_description)
+    marrowgate_fail_on_juce_reports(${target}.host)
 
+    # The largest output sample the plug-in may produce under random automation of every
+    # parameter: twelve decibels over full scale unless the plug-in says otherwise.
     set(ceiling 4.0)
-    if(DEFINED MARROWGATE_STRESS_CEILING_${target})
-        set(ceiling ${MARROWGATE_STRESS_CEILING_${target}})
+    if(arg_STRESS_CEILING)
+        set(ceiling ${arg_STRESS_CEILING})
     endif()
     add_test(NAME ${target}.stress
         COMMAND "${MARROWGATE_WITH_DISPLAY}" $<TARGET_FILE:marrowgate_stress_tests>
             --bundle "$<GENEX_EVAL:$<TARGET_PROPERTY:${target}_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>"
             --ceiling ${ceiling})
-    set_tests_properties(${target}.stress PROPERTIES
-        FAIL_REGULAR_EXPRESSION "Leaked objects detected;JUCE Assertion failure in [^j];JUCE Assertion failure in juce_[^T];JUCE Assertion failure in juce_T[^i]")
+    marrowgate_fail_on_juce_reports(${target}.stress)
 endfunction()

@@ -111,9 +111,10 @@ TEST (Stress, EveryRateAndBlockSizeUnderAutomation)
             if (HasFatalFailure())
                 return;
 
-            // Settled at the last random values, silence in gives silence or a tail that decays.
-            const auto early = silencePeak (*plugin, rate, block, block == 1 ? 0.5 : 2.0);
-            const auto late = silencePeak (*plugin, rate, block, block == 1 ? 0.5 : 2.0);
+            // Settled at the last random values, silence in gives silence or a tail that decays. The
+            // windows outlast the longest repeat (a two-second delay line and its half-second ramp).
+            const auto early = silencePeak (*plugin, rate, block, 3.0);
+            const auto late = silencePeak (*plugin, rate, block, 3.0);
             EXPECT_LE (late, early * 1.01f + 1.0e-5f) << "the output does not die away after the input stops";
         }
     }
@@ -135,19 +136,27 @@ TEST (Stress, BypassPassesTheInputThrough)
     ASSERT_NE (bypass, nullptr);
     bypass->setValue (1.0f);
 
-    juce::AudioBuffer<float> buffer (2, 512), input (2, 512);
+    // Bypassed, the input comes out unchanged, delayed by the latency the plug-in reports (so that the
+    // host's delay compensation still lines it up).
+    const auto latency = plugin->getLatencySamples();
+    const int blocks = 50 + latency / 512;
+    juce::AudioBuffer<float> input (2, blocks * 512), output (2, blocks * 512), block (2, 512);
     juce::MidiBuffer midi;
     TestSignal signal (48000.0);
-    for (int i = 0; i < 50; ++i)
+    signal.fill (input, input.getNumSamples());
+
+    for (int b = 0; b < blocks; ++b)
     {
-        signal.fill (input, 512);
-        buffer.makeCopyOf (input);
-        plugin->processBlock (buffer, midi);
+        for (int c = 0; c < 2; ++c)
+            block.copyFrom (c, 0, input, c, b * 512, 512);
+        plugin->processBlock (block, midi);
+        for (int c = 0; c < 2; ++c)
+            output.copyFrom (c, b * 512, block, c, 0, 512);
     }
 
     for (int c = 0; c < 2; ++c)
-        for (int n = 0; n < 512; ++n)
-            ASSERT_FLOAT_EQ (buffer.getSample (c, n), input.getSample (c, n));
+        for (int n = latency; n < output.getNumSamples(); ++n)
+            ASSERT_FLOAT_EQ (output.getSample (c, n), input.getSample (c, n - latency)) << "latency " << latency;
 }
 
 TEST (Stress, ReleaseAndPrepareAtAnotherRate)

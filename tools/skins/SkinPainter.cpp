@@ -212,11 +212,16 @@ Face editorFace (const juce::String& relativePath, int editorWidth, int editorHe
              } };
 }
 
-Face imageFace (const juce::String& relativePath, std::function<juce::Image()> make)
+Face imageFace (const juce::String& relativePath, int width, int height, std::function<juce::Image()> make)
 {
-    const auto image = make();
-    return { relativePath, image.getWidth(), image.getHeight(), true,
-             [make] (juce::Graphics& g) { g.drawImageAt (make(), 0, 0); } };
+    // Faces register while the generator's statics are set up, before JUCE runs: draw nothing yet.
+    return { relativePath, width, height, true, [make] (juce::Graphics& g) { g.drawImageAt (make(), 0, 0); } };
+}
+
+Face buttonFace (const juce::String& relativePath, int width, int height, bool on, juce::Colour accent,
+                 const juce::String& caption)
+{
+    return imageFace (relativePath, width, height, [=] { return buttonImage (width, height, on, accent, caption); });
 }
 
 std::vector<Face>& registry()

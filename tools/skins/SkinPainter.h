@@ -70,8 +70,12 @@ struct Face
 Face editorFace (const juce::String& relativePath, int editorWidth, int editorHeight, float scale,
                  juce::Colour accent, std::function<void (Painter&)> draw);
 
-/** A button or key image. */
-Face imageFace (const juce::String& relativePath, std::function<juce::Image()> make);
+/** A button or key image of a known size, made only when the generator draws it. */
+Face imageFace (const juce::String& relativePath, int width, int height, std::function<juce::Image()> make);
+
+/** A buttonImage() face. */
+Face buttonFace (const juce::String& relativePath, int width, int height, bool on, juce::Colour accent,
+                 const juce::String& caption = {});
 
 std::vector<Face>& registry();
 

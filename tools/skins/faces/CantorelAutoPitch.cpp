@@ -112,13 +112,6 @@ juce::Image keyImage (bool on)
     g.fillEllipse (disc);
     return image;
 }
-
-// An image face drawn only when the generator runs (its captions need the fonts, which are not
-// ready while the faces register).
-skins::Face imageOfSize (const juce::String& path, int width, int height, std::function<juce::Image()> make)
-{
-    return { path, width, height, true, [make] (juce::Graphics& g) { g.drawImageAt (make(), 0, 0); } };
-}
 } // namespace
 
 MARROWGATE_SKIN_FACES (cantorelAutoPitch)
@@ -137,9 +130,9 @@ MARROWGATE_SKIN_FACES (cantorelAutoPitch)
                                keyboard (p);
                                p.label ("L / R", { 723.5f, 350.0f });
                            }),
-        imageOfSize (folder + "Toggle Button L.png", 1080, 512, [] { return skins::buttonImage (1080, 512, false, cantorelAccent, "L"); }),
-        imageOfSize (folder + "Toggle Button R.png", 1080, 512, [] { return skins::buttonImage (1080, 512, true, cantorelAccent, "R"); }),
-        imageOfSize (folder + "Keyboard Button Off.png", 60, 60, [] { return keyImage (false); }),
-        imageOfSize (folder + "Keyboard Button On.png", 60, 60, [] { return keyImage (true); }),
+        skins::buttonFace (folder + "Toggle Button L.png", 1080, 512, false, cantorelAccent, "L"),
+        skins::buttonFace (folder + "Toggle Button R.png", 1080, 512, true, cantorelAccent, "R"),
+        skins::imageFace (folder + "Keyboard Button Off.png", 60, 60, [] { return keyImage (false); }),
+        skins::imageFace (folder + "Keyboard Button On.png", 60, 60, [] { return keyImage (true); }),
     };
 }

@@ -1,7 +1,6 @@
 #include "tools/skins/SkinPainter.h"
 
-// Slowmire Delay: amber. The switch faces are spelled out with their size so that nothing is drawn
-// while the generator's statics are still being set up (fonts need the running JUCE).
+// Slowmire Delay: amber.
 namespace
 {
     const juce::Colour slowmireAmber { 0xffe8a33d };
@@ -9,12 +8,7 @@ namespace
 
     skins::Face pingPongFace (const juce::String& file, bool on)
     {
-        constexpr int width = 800, height = 300;
-        return { slowmireResources + file, width, height, true,
-                 [on] (juce::Graphics& g)
-                 {
-                     g.drawImageAt (skins::buttonImage (width, height, on, slowmireAmber, "Ping Pong"), 0, 0);
-                 } };
+        return skins::buttonFace (slowmireResources + file, 800, 300, on, slowmireAmber, "Ping Pong");
     }
 }
 
