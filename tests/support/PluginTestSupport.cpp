@@ -232,7 +232,7 @@ void expectKnobs (juce::AudioProcessor& processor, const EditorHandle& editor, c
         if (want.textBox != juce::Slider::NoTextBox)
         {
             EXPECT_TRUE (slider->isTextBoxEditable());
-            EXPECT_EQ (slider->getTextFromValue (slider->getValue()), want.defaultText);
+            EXPECT_EQ (shownText (*slider), want.defaultText);
         }
 
         auto* parameter = findParameter (processor, want.id);
@@ -240,6 +240,22 @@ void expectKnobs (juce::AudioProcessor& processor, const EditorHandle& editor, c
         EXPECT_TRUE (slider->isDoubleClickReturnEnabled());
         EXPECT_NEAR (slider->getDoubleClickReturnValue(), parameter->convertFrom0to1 (parameter->getDefaultValue()), 1.0e-4);
     }
+}
+
+juce::String shownText (juce::Slider& slider)
+{
+    return slider.getTextFromValue (slider.getValue());
+}
+
+void expectImageToggle (juce::ImageButton& button, juce::Rectangle<int> bounds)
+{
+    EXPECT_EQ (button.getBounds(), bounds);
+    EXPECT_TRUE (button.getClickingTogglesState());
+    EXPECT_EQ (button.getMouseCursor(), juce::MouseCursor (juce::MouseCursor::PointingHandCursor));
+    ASSERT_TRUE (button.getNormalImage().isValid());
+    ASSERT_TRUE (button.getDownImage().isValid());
+    EXPECT_EQ (button.getNormalImage().getBounds(), button.getDownImage().getBounds());
+    EXPECT_TRUE (static_cast<juce::Component&> (button).hitTest (1, 1));
 }
 
 void typeInto (juce::Slider& slider, const juce::String& text)

@@ -134,6 +134,13 @@ struct ExpectedKnob
     editable text box and its text at the default, and double-click returning to the default. */
 void expectKnobs (juce::AudioProcessor& processor, const EditorHandle& editor, const std::vector<ExpectedKnob>& knobs);
 
+/** The text a knob's box shows for its current value, suffix included. */
+juce::String shownText (juce::Slider& slider);
+
+/** Checks an on/off image switch: its bounds, a click toggles it, the pointing-hand cursor, an
+    "on" image the size of the "off" one, and the whole area (transparent corners too) taking clicks. */
+void expectImageToggle (juce::ImageButton& button, juce::Rectangle<int> bounds);
+
 /** Types text into a slider's text box as a user does, and presses return. */
 void typeInto (juce::Slider& slider, const juce::String& text);
 

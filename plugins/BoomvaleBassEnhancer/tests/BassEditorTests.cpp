@@ -40,5 +40,5 @@ TEST (BassEditor, KnobsFollowAutomationAndReopen)
     setParameter (*exciter, "gain", -12.5f);
     EditorHandle second (*exciter);
     auto* gain = second.sliderAt (knobs[2].bounds);
-    EXPECT_EQ (gain->getTextFromValue (gain->getValue()), "-12.50 dB");
+    EXPECT_EQ (shownText (*gain), "-12.50 dB");
 }

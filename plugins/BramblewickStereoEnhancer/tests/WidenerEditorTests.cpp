@@ -28,14 +28,9 @@ TEST (WidenerEditor, KnobsAndSwitchSitOnTheSkin)
 
     auto* button = checkMonoButton (editor);
     ASSERT_NE (button, nullptr);
-    EXPECT_EQ (button->getBounds(), juce::Rectangle<int> (445, 350, 60, 20));
-    EXPECT_TRUE (button->getClickingTogglesState());
-    EXPECT_EQ (button->getMouseCursor(), juce::MouseCursor (juce::MouseCursor::PointingHandCursor));
-    ASSERT_TRUE (button->getNormalImage().isValid());
-    EXPECT_EQ (button->getNormalImage().getBounds(), button->getDownImage().getBounds());
+    expectImageToggle (*button, { 445, 350, 60, 20 });
     EXPECT_EQ (button->getNormalImage().getWidth(), 1080);
     EXPECT_EQ (button->getNormalImage().getHeight(), 512);
-    EXPECT_TRUE (static_cast<juce::Component*> (button)->hitTest (1, 1)); // the whole area takes clicks, transparent corners too
 }
 
 TEST (WidenerEditor, SwitchFollowsAndWritesCheckMono)
@@ -69,7 +64,7 @@ TEST (WidenerEditor, ReopenedEditorShowsTheCurrentValues)
     setParameter (*widener, "checkMono", 1.0f);
 
     EditorHandle editor (*widener);
-    EXPECT_EQ (editor.sliderAt (knobs[0].bounds)->getTextFromValue (editor.sliderAt (knobs[0].bounds)->getValue()), "250.00 %");
-    EXPECT_EQ (editor.sliderAt (knobs[2].bounds)->getTextFromValue (editor.sliderAt (knobs[2].bounds)->getValue()), "-20");
+    EXPECT_EQ (shownText (*editor.sliderAt (knobs[0].bounds)), "250.00 %");
+    EXPECT_EQ (shownText (*editor.sliderAt (knobs[2].bounds)), "-20");
     EXPECT_TRUE (checkMonoButton (editor)->getToggleState());
 }

@@ -55,5 +55,5 @@ TEST (AirEditor, ReopenedEditorShowsTheCurrentValues)
 
     EditorHandle editor (*exciter);
     auto* freq = editor.sliderAt (knobs[1].bounds);
-    EXPECT_EQ (freq->getTextFromValue (freq->getValue()), "12.35 kHz");
+    EXPECT_EQ (shownText (*freq), "12.35 kHz");
 }

@@ -37,7 +37,7 @@ TEST (EqualiserEditor, KnobsFollowTheParametersBothWays)
     auto eq = createPlugin();
     setParameter (*eq, "650_Hz", -2.5f);
     EditorHandle editor (*eq);
-    EXPECT_EQ (editor.sliderAt ({ 445, 280, 80, 80 })->getTextFromValue (editor.sliderAt ({ 445, 280, 80, 80 })->getValue()), "-2.5 dB");
+    EXPECT_EQ (shownText (*editor.sliderAt ({ 445, 280, 80, 80 })), "-2.5 dB");
 
     // Host automation moves the knob (the attachment follows at once on the message thread).
     setParameter (*eq, "midAir", 7.5f);

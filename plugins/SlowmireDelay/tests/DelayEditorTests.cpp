@@ -74,8 +74,7 @@ TEST (DelayEditor, KnobsLabelsAndSwitchSitOnTheSkin)
 
     const auto buttons = editor.find<juce::ImageButton>();
     ASSERT_EQ (buttons.size(), 1u);
-    EXPECT_EQ (buttons[0]->getBounds(), pingPongBounds);
-    EXPECT_TRUE (buttons[0]->getClickingTogglesState());
+    expectImageToggle (*buttons[0], pingPongBounds);
     EXPECT_FALSE (buttons[0]->getToggleState());
 }
 

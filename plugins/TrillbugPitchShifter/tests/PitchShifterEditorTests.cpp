@@ -48,8 +48,7 @@ TEST (PitchShifterEditor, ControlsSitOnTheSkinWithTheirTexts)
     expectKnobs (*editor.plugin, editor.handle, knobs);
 
     ASSERT_NE (editor.link, nullptr);
-    EXPECT_EQ (editor.link->getBounds(), linkBounds);
-    EXPECT_TRUE (editor.link->getClickingTogglesState());
+    expectImageToggle (*editor.link, linkBounds);
     EXPECT_TRUE (editor.link->getToggleState()) << "linked by default";
     EXPECT_FALSE (editor.formant->isEnabled());
     EXPECT_TRUE (editor.pitch->isEnabled());

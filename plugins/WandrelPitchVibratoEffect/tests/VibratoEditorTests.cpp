@@ -20,8 +20,6 @@ namespace
         return found.size() == 2 ? RateKnobs { found[0], found[1] } : RateKnobs { nullptr, nullptr };
     }
 
-    juce::String shownText (juce::Slider& slider) { return slider.getTextFromValue (slider.getValue()); }
-
     /** How green the picture over the switch is: the lit "on" face shows. */
     float greennessOfTheSwitch (const EditorHandle& editor, const juce::String& file)
     {
@@ -68,8 +66,7 @@ TEST (VibratoEditor, DefaultsShowTheSynchronisedRate)
 
     const auto buttons = editor.find<juce::ImageButton>();
     ASSERT_EQ (buttons.size(), 1u);
-    EXPECT_EQ (buttons[0]->getBounds(), syncBounds);
-    EXPECT_TRUE (buttons[0]->getClickingTogglesState());
+    expectImageToggle (*buttons[0], syncBounds);
     EXPECT_TRUE (buttons[0]->getToggleState());
 }
 
