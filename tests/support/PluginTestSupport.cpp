@@ -205,6 +205,14 @@ juce::Slider* EditorHandle::sliderAt (juce::Rectangle<int> bounds) const
     return nullptr;
 }
 
+juce::Label* EditorHandle::labelAt (juce::Rectangle<int> bounds) const
+{
+    for (auto* label : find<juce::Label>())
+        if (label->getBounds() == bounds)
+            return label;
+    return nullptr;
+}
+
 juce::Image EditorHandle::snapshot (const juce::String& fileName) const
 {
     auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);

@@ -111,6 +111,9 @@ public:
     /** The slider attached to a parameter, found through its bounds in the editor. */
     juce::Slider* sliderAt (juce::Rectangle<int> bounds) const;
 
+    /** The label with the given bounds in the editor (nullptr when there is none). */
+    juce::Label* labelAt (juce::Rectangle<int> bounds) const;
+
     /** Renders the editor and keeps the picture in the test artefacts folder. */
     juce::Image snapshot (const juce::String& fileName) const;
 

@@ -16,14 +16,6 @@ namespace
 
     const juce::Rectangle<int> pingPongBounds { 574, 278, 130, 48 };
 
-    juce::Label* labelAt (const EditorHandle& editor, juce::Rectangle<int> bounds)
-    {
-        for (auto* label : editor.find<juce::Label>())
-            if (label->getBounds() == bounds)
-                return label;
-        return nullptr;
-    }
-
     /** How much warmer than grey the picture is over the switch: the amber "on" face shows. */
     float warmthOfTheSwitch (const EditorHandle& editor, const juce::String& file)
     {
@@ -65,7 +57,7 @@ TEST (DelayEditor, KnobsLabelsAndSwitchSitOnTheSkin)
         SCOPED_TRACE (control.id);
         EXPECT_DOUBLE_EQ (sliders[i]->getValue(), parameterValue (*delay, control.id));
 
-        auto* label = labelAt (editor, control.label);
+        auto* label = editor.labelAt (control.label);
         ASSERT_NE (label, nullptr);
         EXPECT_EQ (label->getText(), control.defaultText);
         EXPECT_EQ (label->getJustificationType(), juce::Justification (juce::Justification::centred));
@@ -103,7 +95,7 @@ TEST (DelayEditor, LabelsFollowTheParameters)
     {
         setParameter (*delay, c.id, c.value);
         const auto control = std::find_if (controls.begin(), controls.end(), [&] (auto& k) { return juce::String (k.id) == c.id; });
-        auto* label = labelAt (editor, control->label);
+        auto* label = editor.labelAt (control->label);
         ASSERT_NE (label, nullptr);
         EXPECT_EQ (label->getText(), c.text) << c.id << " = " << c.value;
     }
