@@ -13,7 +13,8 @@ WandrelPitchVibratoAudioProcessorEditor::WandrelPitchVibratoAudioProcessorEditor
 {
     vibratoAttachment = attachKnob (valueTreeState, vibratoID, vibratoSlider, " ms");
 
-    syncAttachment = attachImageToggle (valueTreeState, syncID, syncButton, BinaryData::Toggle_Button_Off_png, BinaryData::Toggle_Button_Off_pngSize,
+    syncAttachment = attachImageToggle (valueTreeState, syncID, syncButton,
+                                        BinaryData::Toggle_Button_Off_png, BinaryData::Toggle_Button_Off_pngSize,
                                         BinaryData::Toggle_Button_On_png, BinaryData::Toggle_Button_On_pngSize);
     // Runs after a click (the attachment has already written it into the parameter) and when the
     // parameter moves the button (automation, a restored state). In the second case the parameter's
