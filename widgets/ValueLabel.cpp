@@ -1,16 +1,8 @@
 #include "widgets/ValueLabel.h"
-#include "MarrowgateFonts.h"
-
-ValueLabel::SharedTypeface::SharedTypeface()
-    : typeface (juce::Typeface::createSystemTypefaceFor (MarrowgateFonts::DMSansRegular_ttf,
-                                                         (size_t) MarrowgateFonts::DMSansRegular_ttfSize))
-{
-}
 
 ValueLabel::ValueLabel (juce::Colour background, juce::Colour text, float fontHeight, float extraKerning)
-    : backgroundColour (background), textColour (text), font (sharedTypeface->typeface)
+    : backgroundColour (background), textColour (text), font (dmSans->withHeight (fontHeight))
 {
-    font.setHeight (fontHeight);
     font.setExtraKerningFactor (extraKerning);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "frame/editor/EmbeddedTypeface.h"
 
 /** A value label drawn as a plain block of one background colour with its text centred on one line,
     in the embedded DM Sans Regular. The label's own colours, font and justification are not used.
@@ -15,16 +15,7 @@ public:
     juce::Font getLabelFont (juce::Label&) override;
 
 private:
-    /** The DM Sans Regular typeface, made once and shared by every value label that exists: it goes
-        with the last of them, before JUCE shuts down (a typeface kept until the library unloads would
-        outlive JUCE's leak checks). */
-    struct SharedTypeface
-    {
-        SharedTypeface();
-        const juce::Typeface::Ptr typeface;
-    };
-
-    const juce::SharedResourcePointer<SharedTypeface> sharedTypeface;
+    const mg::SharedDMSans dmSans;
     const juce::Colour backgroundColour, textColour;
     juce::Font font;
 

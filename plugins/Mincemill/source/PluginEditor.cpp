@@ -2,34 +2,14 @@
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "frame/dsp/NoteLengths.h"
+#include "frame/editor/EmbeddedTypeface.h"
 #include "frame/processor/ParameterText.h"
 #include "BinaryData.h"
-#include "MarrowgateFonts.h"
 
 using namespace MincemillParameters;
 
 namespace
 {
-    /** The DM Sans Regular typeface, made once and kept until JUCE shuts down. A plain function-local
-        static would outlive JUCE's leak detectors and be reported as leaked glyphs. */
-    class DMSansRegular : private juce::DeletedAtShutdown
-    {
-    public:
-        ~DMSansRegular() override { clearSingletonInstance(); }
-
-        const juce::Typeface::Ptr typeface = juce::Typeface::createSystemTypefaceFor (
-            MarrowgateFonts::DMSansRegular_ttf, static_cast<size_t> (MarrowgateFonts::DMSansRegular_ttfSize));
-
-        JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (DMSansRegular)
-    };
-
-    JUCE_IMPLEMENT_SINGLETON (DMSansRegular)
-
-    juce::Font dmSans (float height)
-    {
-        return juce::Font (DMSansRegular::getInstance()->typeface).withHeight (height);
-    }
-
     juce::String noteName (float index)
     {
         const auto i = static_cast<int> (index);
@@ -57,7 +37,8 @@ MincemillAudioProcessorEditor::MincemillAudioProcessorEditor (MincemillAudioProc
     : mg::SkinnedEditor (owner, BinaryData::Mincemill_Skin_png, BinaryData::Mincemill_Skin_pngSize),
       valueTreeState (state)
 {
-    const auto largeFont = dmSans (25.0f), smallFont = dmSans (13.0f);
+    const mg::SharedDMSans dmSans;
+    const auto largeFont = dmSans->withHeight (25.0f), smallFont = dmSans->withHeight (13.0f);
 
     setUpKnob (timeSlider, timeAttachment, timeID, timeLabel, largeSliderLookAndFeel);
     setUpLabel (timeLabel, timeID, largeFont, largeLabelLookAndFeel);
