@@ -1,5 +1,6 @@
 #include "frame/dsp/Decibels.h"
 #include "frame/dsp/FilterLimits.h"
+#include "frame/dsp/GainStages.h"
 #include "frame/dsp/HostTempo.h"
 #include "frame/dsp/NoteLengths.h"
 #include "frame/dsp/SoftClip.h"
@@ -52,4 +53,40 @@ TEST (DspHelpers, FilterBoundStaysUnderNyquist)
         EXPECT_GT (mg::clampFilterFrequency (-5.0f, rate), 0.0f);
         EXPECT_FLOAT_EQ (mg::clampFilterFrequency (1000.0f, rate), 1000.0f);
     }
+}
+
+TEST (DspHelpers, DriveStageAndPerSampleMix)
+{
+    struct Case { float x, gain, expected; };
+    for (const auto& c : { Case { 0.5f, 1.0f, 0.6875f }, Case { 0.25f, 2.0f, 0.6875f }, Case { -0.5f, 4.0f, -1.0f },
+                           Case { 3.0f, 1.0f, 1.0f }, Case { 0.5f, 0.0f, 0.0f } })
+        EXPECT_FLOAT_EQ (mg::driveStage (c.x, c.gain), c.expected) << c.x << " x " << c.gain;
+
+    EXPECT_FLOAT_EQ (mg::dryWetMix (2.0f, 4.0f, 0.25f), 2.5f);
+
+    // In place (out is dry), two of three channels; the mix changes after the first sample, as a
+    // parameter change on another thread would, and the next sample already uses it.
+    juce::AudioBuffer<float> dry (3, 3), wet (3, 3);
+    dry.clear();
+    for (int c = 0; c < 3; ++c)
+        for (int n = 0; n < 3; ++n)
+            wet.setSample (c, n, 1.0f);
+
+    std::atomic<float> mixPercent { 0.0f };
+    mg::mixPerSample (dry.getArrayOfWritePointers(), dry.getArrayOfReadPointers(), wet.getArrayOfReadPointers(),
+                      2, 3, mixPercent, [&mixPercent] (float y) { mixPercent = 25.0f; return 2.0f * y; });
+
+    const float expected[3][3] { { 0.0f, 0.5f, 0.5f }, { 0.5f, 0.5f, 0.5f }, { 0.0f, 0.0f, 0.0f } };
+    for (int c = 0; c < 3; ++c)
+        for (int n = 0; n < 3; ++n)
+            EXPECT_FLOAT_EQ (dry.getSample (c, n), expected[c][n]) << "channel " << c << ", sample " << n;
+
+    mg::RelaxedAtomic<float> allWet { 100.0f };
+    mg::mixPerSample (dry.getArrayOfWritePointers(), dry.getArrayOfReadPointers(), wet.getArrayOfReadPointers(),
+                      1, 3, allWet, [] (float y) { return y; });
+    EXPECT_FLOAT_EQ (dry.getSample (0, 0), 1.0f);
+
+    mg::applyDriveStage (wet, 2, 0.5f);
+    EXPECT_FLOAT_EQ (wet.getSample (1, 2), 0.6875f);
+    EXPECT_FLOAT_EQ (wet.getSample (2, 2), 1.0f) << "channels past the count stay as they are";
 }

@@ -1,7 +1,7 @@
 #include "dsp/ChorusStage.h"
 #include "frame/dsp/Decibels.h"
 #include "frame/dsp/FilterLimits.h"
-#include "frame/dsp/SoftClip.h"
+#include "frame/dsp/GainStages.h"
 #include <cmath>
 
 void ChorusStage::prepare (const juce::dsp::ProcessSpec& spec)
@@ -30,25 +30,13 @@ void ChorusStage::updateFilters()
         mg::setCoefficients (filter, coefficients);
 }
 
-void ChorusStage::driveAndClip (juce::AudioBuffer<float>& buffer, int numChannels, float decibels)
-{
-    const auto gain = mg::gainFromDecibels (decibels);
-
-    for (int channel = 0; channel < numChannels; ++channel)
-    {
-        auto* samples = buffer.getWritePointer (channel);
-        for (int n = 0; n < buffer.getNumSamples(); ++n)
-            samples[n] = mg::hardLimit (mg::cubicSoftClip (gain * samples[n]));
-    }
-}
-
 void ChorusStage::process (juce::AudioBuffer<float>& buffer, int numChannels, const std::atomic<float>& mixPercent)
 {
     numChannels = juce::jmin (numChannels, buffer.getNumChannels(), wet.getNumChannels());
     const auto numSamples = buffer.getNumSamples();
     jassert (numSamples <= wet.getNumSamples());
 
-    driveAndClip (buffer, numChannels, inputDb);
+    mg::applyDriveStage (buffer, numChannels, mg::gainFromDecibels (inputDb.load()));
 
     for (int channel = 0; channel < numChannels; ++channel)
     {
@@ -80,18 +68,8 @@ void ChorusStage::process (juce::AudioBuffer<float>& buffer, int numChannels, co
         }
     }
 
-    for (int channel = 0; channel < numChannels; ++channel)
-    {
-        auto* out = buffer.getWritePointer (channel);
-        const auto* dryIn = dry.getReadPointer (channel);
-        const auto* wetIn = wet.getReadPointer (channel);
-
-        for (int n = 0; n < numSamples; ++n)
-        {
-            const auto m = mixPercent.load (std::memory_order_relaxed) / 100.0f;
-            out[n] = (1.0f - m) * dryIn[n] + m * wetIn[n];
-        }
-    }
-
-    driveAndClip (buffer, numChannels, outputDb);
+    const auto outputGain = mg::gainFromDecibels (outputDb.load());
+    mg::mixPerSample (buffer.getArrayOfWritePointers(), dry.getArrayOfReadPointers(), wet.getArrayOfReadPointers(),
+                      numChannels, numSamples, mixPercent,
+                      [outputGain] (float y) { return mg::driveStage (y, outputGain); });
 }

@@ -28,8 +28,6 @@ public:
     mg::RelaxedAtomic<float> outputDb { 0.0f };
 
 private:
-    static void driveAndClip (juce::AudioBuffer<float>& buffer, int numChannels, float decibels);
-
     float sampleRate = 44100.0f;
     std::array<juce::dsp::IIR::Filter<float>, 2> lowPass; // even channels, odd channels
     juce::dsp::Chorus<float> chorus;

@@ -1,11 +1,6 @@
 #include "dsp/FormantFilterChain.h"
 #include "frame/dsp/Decibels.h"
-#include "frame/dsp/SoftClip.h"
-
-float FormantFilterChain::driveStage (float x, float gain) noexcept
-{
-    return mg::hardLimit (mg::cubicSoftClip (gain * x));
-}
+#include "frame/dsp/GainStages.h"
 
 void FormantFilterChain::prepare (double sampleRate, int maximumBlockSize, int numChannels)
 {
@@ -28,23 +23,14 @@ void FormantFilterChain::process (juce::AudioBuffer<float>& buffer, int numChann
         auto* wetOut = wet.getWritePointer (channel);
 
         for (int n = 0; n < numSamples; ++n)
-            dryOut[n] = wetOut[n] = driveStage (in[n], inputGain);
+            dryOut[n] = wetOut[n] = mg::driveStage (in[n], inputGain);
     }
 
     juce::AudioBuffer<float> wetBlock (wet.getArrayOfWritePointers(), numChannels, numSamples);
     engine.process (wetBlock, numChannels);
 
     const auto outputGain = mg::gainFromDecibels (outputDb.load());
-    for (int channel = 0; channel < numChannels; ++channel)
-    {
-        auto* out = buffer.getWritePointer (channel);
-        const auto* dryIn = dry.getReadPointer (channel);
-        const auto* wetIn = wet.getReadPointer (channel);
-
-        for (int n = 0; n < numSamples; ++n)
-        {
-            const auto m = mixPercent.load (std::memory_order_relaxed) / 100.0f;
-            out[n] = driveStage ((1.0f - m) * dryIn[n] + m * wetIn[n], outputGain);
-        }
-    }
+    mg::mixPerSample (buffer.getArrayOfWritePointers(), dry.getArrayOfReadPointers(), wet.getArrayOfReadPointers(),
+                      numChannels, numSamples, mixPercent,
+                      [outputGain] (float y) { return mg::driveStage (y, outputGain); });
 }

@@ -7,9 +7,6 @@
 class FormantFilterChain
 {
 public:
-    /** The input and output stage: gain, cubic soft clip, limit to [-1, 1]. */
-    static float driveStage (float x, float gain) noexcept;
-
     /** Sizes the working copies and prepares the engine. */
     void prepare (double sampleRate, int maximumBlockSize, int numChannels);
 

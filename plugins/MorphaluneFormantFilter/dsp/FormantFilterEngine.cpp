@@ -1,7 +1,7 @@
 #include "dsp/FormantFilterEngine.h"
 #include "frame/dsp/Decibels.h"
 #include "frame/dsp/FilterLimits.h"
-#include "frame/dsp/SoftClip.h"
+#include "frame/dsp/GainStages.h"
 #include <cmath>
 
 namespace
@@ -64,7 +64,7 @@ void FormantFilterEngine::process (juce::AudioBuffer<float>& buffer, int numChan
             const auto formants = first.processSample (x) * formantLevels[0]
                                 + second.processSample (x) * formantLevels[1]
                                 + third.processSample (x) * formantLevels[2];
-            const auto shaped = mg::hardLimit (mg::cubicSoftClip (formants));
+            const auto shaped = mg::softClipAndLimit (formants);
             samples[n] = (formantGain * shaped + x) * sumGain;
         }
     }

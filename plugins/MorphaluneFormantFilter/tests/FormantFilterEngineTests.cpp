@@ -1,4 +1,5 @@
 #include "dsp/FormantFilterChain.h"
+#include "frame/dsp/GainStages.h"
 #include "tests/support/PluginTestSupport.h"
 
 using namespace mg::test;
@@ -103,5 +104,5 @@ TEST (FormantFilterChain, DriveStage)
         { 0.5f, -24.0f, 0.0473061f },
     };
     for (const auto& c : cases)
-        EXPECT_NEAR (FormantFilterChain::driveStage (c.x, std::pow (10.0f, c.db / 20.0f)), c.expected, 1.0e-6f) << c.x << " at " << c.db;
+        EXPECT_NEAR (mg::driveStage (c.x, std::pow (10.0f, c.db / 20.0f)), c.expected, 1.0e-6f) << c.x << " at " << c.db;
 }
