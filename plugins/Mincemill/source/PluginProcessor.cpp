@@ -2,7 +2,7 @@
 #include "source/Parameters.h"
 #include "source/PluginEditor.h"
 #include "frame/dsp/HostTempo.h"
-#include "frame/dsp/SoftClip.h"
+#include "frame/dsp/GainStages.h"
 #include "frame/processor/Parameters.h"
 
 using namespace MincemillParameters;
@@ -15,11 +15,6 @@ namespace
         return juce::AudioParameterFloatAttributes()
             .withStringFromValueFunction ([suffix] (float value, int) { return mg::standardValueToText (value) + suffix; })
             .withValueFromStringFunction ([] (const juce::String& text) { return mg::finiteTextValue (text); });
-    }
-
-    float softClip (float x) noexcept
-    {
-        return mg::hardLimit (mg::cubicSoftClip (x));
     }
 }
 
@@ -86,7 +81,7 @@ void MincemillAudioProcessor::driveInput (juce::AudioBuffer<float>& buffer, int 
     {
         auto* samples = buffer.getWritePointer (channel);
         for (int i = 0; i < buffer.getNumSamples(); ++i)
-            samples[i] = softClip (samples[i] * inputGain (gate.inputDb));
+            samples[i] = mg::driveStage (samples[i], inputGain (gate.inputDb));
     }
 }
 
@@ -94,18 +89,9 @@ void MincemillAudioProcessor::mixAndOutput (juce::AudioBuffer<float>& buffer, co
 {
     const auto attenuation = std::pow (10.0f, -0.15f); // 3 dB down, at every setting
 
-    for (int channel = 0; channel < numChannels; ++channel)
-    {
-        auto* samples = buffer.getWritePointer (channel);
-        const auto* gatedSamples = gated.getReadPointer (channel);
-
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-        {
-            const auto m = gate.mixPercent / 100.0f;
-            const auto y = (1.0f - m) * samples[i] + m * gatedSamples[i];
-            samples[i] = softClip (outputGain (gate.outputDb) * y * attenuation);
-        }
-    }
+    mg::mixPerSample (buffer.getArrayOfWritePointers(), buffer.getArrayOfReadPointers(), gated.getArrayOfReadPointers(),
+                      numChannels, buffer.getNumSamples(), gate.mixPercent,
+                      [this, attenuation] (float y) { return mg::softClipAndLimit (outputGain (gate.outputDb) * y * attenuation); });
 }
 
 juce::AudioProcessorEditor* MincemillAudioProcessor::createEditor()

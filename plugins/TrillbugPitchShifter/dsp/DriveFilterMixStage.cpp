@@ -1,5 +1,6 @@
 #include "dsp/DriveFilterMixStage.h"
 #include "frame/dsp/FilterLimits.h"
+#include "frame/dsp/GainStages.h"
 
 #include <cmath>
 
@@ -104,7 +105,7 @@ void DriveFilterMixStage::process (const juce::dsp::ProcessContextReplacing<floa
 
             dryDelay.pushSample (c, x);
             const auto delayed = dryDelay.popSample (c);
-            auto y = (1.0f - m) * delayed + m * wetOut;
+            auto y = mg::dryWetMix (delayed, wetOut, m);
 
             if (f < 0.0f)
                 y = lowPass[p].processSample (y);

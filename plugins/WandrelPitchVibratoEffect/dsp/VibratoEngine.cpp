@@ -1,4 +1,5 @@
 #include "dsp/VibratoEngine.h"
+#include "frame/dsp/GainStages.h"
 #include "frame/dsp/NoteLengths.h"
 #include <cmath>
 
@@ -73,7 +74,7 @@ void VibratoEngine::process (juce::AudioBuffer<float>& buffer, float bpm) noexce
             const auto x = samples[n];
             ring[writePos] = x;
             const auto v = ring[i0] + frac * (ring[i1] - ring[i0]);
-            samples[n] = (1.0f - m) * x + m * v;
+            samples[n] = mg::dryWetMix (x, v, m);
         }
 
         phase += increment;
