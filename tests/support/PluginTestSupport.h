@@ -108,6 +108,14 @@ public:
         return found;
     }
 
+    /** The one child component of a type (nullptr when there is none or more than one). */
+    template <typename ComponentType>
+    ComponentType* only() const
+    {
+        const auto found = find<ComponentType>();
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+
     /** The slider attached to a parameter, found through its bounds in the editor. */
     juce::Slider* sliderAt (juce::Rectangle<int> bounds) const;
 

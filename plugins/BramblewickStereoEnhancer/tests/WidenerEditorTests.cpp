@@ -9,12 +9,6 @@ namespace
         { "lowBypass", { 366, 218, 80, 80 }, "10.00 Hz" },
         { "pan", { 629, 218, 80, 80 }, "0" },
     };
-
-    juce::ImageButton* checkMonoButton (EditorHandle& editor)
-    {
-        const auto buttons = editor.find<juce::ImageButton>();
-        return buttons.size() == 1 ? buttons.front() : nullptr;
-    }
 }
 
 TEST (WidenerEditor, KnobsAndSwitchSitOnTheSkin)
@@ -26,7 +20,7 @@ TEST (WidenerEditor, KnobsAndSwitchSitOnTheSkin)
 
     expectKnobs (*widener, editor, knobs);
 
-    auto* button = checkMonoButton (editor);
+    auto* button = editor.only<juce::ImageButton>();
     ASSERT_NE (button, nullptr);
     expectImageToggle (*button, { 445, 350, 60, 20 });
     EXPECT_EQ (button->getNormalImage().getWidth(), 1080);
@@ -37,7 +31,7 @@ TEST (WidenerEditor, SwitchFollowsAndWritesCheckMono)
 {
     auto widener = createPlugin();
     EditorHandle editor (*widener);
-    auto* button = checkMonoButton (editor);
+    auto* button = editor.only<juce::ImageButton>();
     ASSERT_NE (button, nullptr);
     EXPECT_FALSE (button->getToggleState());
 
@@ -66,5 +60,5 @@ TEST (WidenerEditor, ReopenedEditorShowsTheCurrentValues)
     EditorHandle editor (*widener);
     EXPECT_EQ (shownText (*editor.sliderAt (knobs[0].bounds)), "250.00 %");
     EXPECT_EQ (shownText (*editor.sliderAt (knobs[2].bounds)), "-20");
-    EXPECT_TRUE (checkMonoButton (editor)->getToggleState());
+    EXPECT_TRUE (editor.only<juce::ImageButton>()->getToggleState());
 }

@@ -64,10 +64,10 @@ TEST (DelayEditor, KnobsLabelsAndSwitchSitOnTheSkin)
         EXPECT_FALSE (label->isEditableOnSingleClick() || label->isEditableOnDoubleClick());
     }
 
-    const auto buttons = editor.find<juce::ImageButton>();
-    ASSERT_EQ (buttons.size(), 1u);
-    expectImageToggle (*buttons[0], pingPongBounds);
-    EXPECT_FALSE (buttons[0]->getToggleState());
+    auto* pingPong = editor.only<juce::ImageButton>();
+    ASSERT_NE (pingPong, nullptr);
+    expectImageToggle (*pingPong, pingPongBounds);
+    EXPECT_FALSE (pingPong->getToggleState());
 }
 
 TEST (DelayEditor, LabelsFollowTheParameters)
@@ -105,7 +105,8 @@ TEST (DelayEditor, PingPongSwitchFollowsTheParameterBothWays)
 {
     auto delay = createPlugin();
     EditorHandle editor (*delay);
-    auto* button = editor.find<juce::ImageButton>().front();
+    auto* button = editor.only<juce::ImageButton>();
+    ASSERT_NE (button, nullptr);
     const auto offWarmth = warmthOfTheSwitch (editor, "Slowmire Delay (ping-pong off).png");
 
     // A click toggles the button, which sets the parameter.

@@ -27,8 +27,7 @@ namespace
         {
             pitch = handle.sliderAt (knobs[0].bounds);
             formant = handle.sliderAt (knobs[1].bounds);
-            const auto buttons = handle.find<juce::ImageButton>();
-            link = buttons.size() == 1 ? buttons.front() : nullptr;
+            link = handle.only<juce::ImageButton>();
         }
 
         std::unique_ptr<juce::AudioProcessor> plugin;

@@ -64,17 +64,18 @@ TEST (VibratoEditor, DefaultsShowTheSynchronisedRate)
     EXPECT_EQ (synced->getInterval(), 1.0);
     expectRateKnobForSync (editor, true);
 
-    const auto buttons = editor.find<juce::ImageButton>();
-    ASSERT_EQ (buttons.size(), 1u);
-    expectImageToggle (*buttons[0], syncBounds);
-    EXPECT_TRUE (buttons[0]->getToggleState());
+    auto* sync = editor.only<juce::ImageButton>();
+    ASSERT_NE (sync, nullptr);
+    expectImageToggle (*sync, syncBounds);
+    EXPECT_TRUE (sync->getToggleState());
 }
 
 TEST (VibratoEditor, TheSwitchSwapsTheRateKnobsBothWays)
 {
     auto vibrato = createPlugin();
     EditorHandle editor (*vibrato);
-    auto* sync = editor.find<juce::ImageButton>().front();
+    auto* sync = editor.only<juce::ImageButton>();
+    ASSERT_NE (sync, nullptr);
     const auto onGreen = greennessOfTheSwitch (editor, "Wandrel Pitch Vibrato Effect (sync on).png");
 
     // A click: the button toggles, the parameter follows, then the knobs swap.
@@ -102,7 +103,9 @@ TEST (VibratoEditor, OpensWithTheFreeRateWhenSyncIsOff)
     setParameter (*vibrato, "sync", 0.0f);
     EditorHandle editor (*vibrato);
     expectRateKnobForSync (editor, false);
-    EXPECT_FALSE (editor.find<juce::ImageButton>().front()->getToggleState());
+    auto* sync = editor.only<juce::ImageButton>();
+    ASSERT_NE (sync, nullptr);
+    EXPECT_FALSE (sync->getToggleState());
 }
 
 TEST (VibratoEditor, TypedNoteNamesSelectTheSynchronisedRate)
