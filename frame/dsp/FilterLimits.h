@@ -31,6 +31,16 @@ inline void setCoefficients (juce::dsp::IIR::Filter<SampleType>& filter,
     *filter.coefficients = values;
 }
 
+/** setCoefficients() for each of a set of filters that share one design (one filter per channel
+    group, say). */
+template <typename SampleType, size_t NumFilters, size_t N>
+inline void setCoefficients (std::array<juce::dsp::IIR::Filter<SampleType>, NumFilters>& filters,
+                             const std::array<SampleType, N>& values) noexcept
+{
+    for (auto& filter : filters)
+        setCoefficients (filter, values);
+}
+
 /** setCoefficients() followed by clearing the filter's state: for prepare. */
 template <typename SampleType, size_t N>
 inline void prepareFilter (juce::dsp::IIR::Filter<SampleType>& filter,
@@ -38,6 +48,15 @@ inline void prepareFilter (juce::dsp::IIR::Filter<SampleType>& filter,
 {
     setCoefficients (filter, values);
     filter.reset();
+}
+
+/** prepareFilter() for each of a set of filters that share one design. */
+template <typename SampleType, size_t NumFilters, size_t N>
+inline void prepareFilter (std::array<juce::dsp::IIR::Filter<SampleType>, NumFilters>& filters,
+                           const std::array<SampleType, N>& values)
+{
+    for (auto& filter : filters)
+        prepareFilter (filter, values);
 }
 
 } // namespace mg

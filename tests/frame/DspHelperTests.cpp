@@ -3,6 +3,7 @@
 #include "frame/dsp/GainStages.h"
 #include "frame/dsp/HostTempo.h"
 #include "frame/dsp/NoteLengths.h"
+#include "frame/dsp/SampleRate.h"
 #include "frame/dsp/SoftClip.h"
 #include <gtest/gtest.h>
 
@@ -53,6 +54,33 @@ TEST (DspHelpers, FilterBoundStaysUnderNyquist)
         EXPECT_GT (mg::clampFilterFrequency (-5.0f, rate), 0.0f);
         EXPECT_FLOAT_EQ (mg::clampFilterFrequency (1000.0f, rate), 1000.0f);
     }
+}
+
+TEST (DspHelpers, FilterSetsShareOneDesign)
+{
+    std::array<juce::dsp::IIR::Filter<float>, 2> filters;
+    const auto lowPass = juce::dsp::IIR::ArrayCoefficients<float>::makeLowPass (48000.0, 1000.0f);
+    mg::prepareFilter (filters, lowPass);
+    filters[1].processSample (1.0f);
+
+    mg::setCoefficients (filters, juce::dsp::IIR::ArrayCoefficients<float>::makeHighPass (48000.0, 1000.0f));
+    auto fresh = juce::dsp::IIR::Filter<float>();
+    mg::prepareFilter (fresh, juce::dsp::IIR::ArrayCoefficients<float>::makeHighPass (48000.0, 1000.0f));
+    for (auto& filter : filters)
+        EXPECT_TRUE (filter.coefficients->coefficients == fresh.coefficients->coefficients);
+
+    mg::prepareFilter (filters, lowPass);
+    EXPECT_EQ (filters[0].processSample (0.5f), filters[1].processSample (0.5f)) << "both cleared";
+}
+
+TEST (DspHelpers, UnusableSampleRatesMean44100)
+{
+    const auto inf = std::numeric_limits<double>::infinity();
+    for (const double rate : { 0.0, -48000.0, inf, -inf, std::numeric_limits<double>::quiet_NaN(), 1.0e300 })
+        EXPECT_EQ (mg::usableSampleRate (rate), 44100.0f) << rate;
+
+    for (const double rate : { 8000.0, 48000.0, 192000.0 })
+        EXPECT_EQ (mg::usableSampleRate (rate), static_cast<float> (rate));
 }
 
 TEST (DspHelpers, DriveStageAndPerSampleMix)

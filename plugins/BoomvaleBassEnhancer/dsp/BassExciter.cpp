@@ -1,6 +1,7 @@
 #include "dsp/BassExciter.h"
 #include "frame/dsp/Decibels.h"
 #include "frame/dsp/FilterLimits.h"
+#include "frame/dsp/SampleRate.h"
 #include <cmath>
 
 namespace
@@ -11,8 +12,7 @@ namespace
 
 void BassExciter::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    // Without a usable rate the filter designs have no meaning: work as at 44.1 kHz.
-    sampleRate = spec.sampleRate > 0.0 ? static_cast<float> (spec.sampleRate) : 44100.0f;
+    sampleRate = mg::usableSampleRate (spec.sampleRate);
 
     intensity.prepare (sampleRate, 0.02);
     gain.prepare (sampleRate, 0.02);
@@ -34,11 +34,8 @@ void BassExciter::designFilters (float frequency) noexcept
     designedFrequency = frequency;
     const auto bass = Designs::makeBandPass (sampleRate, mg::clampFilterFrequency (0.5f * frequency, sampleRate), bassQ);
     const auto harmonics = Designs::makeBandPass (sampleRate, mg::clampFilterFrequency (frequency, sampleRate), harmonicQ);
-    for (size_t p = 0; p < 2; ++p)
-    {
-        mg::setCoefficients (bassBand[p], bass);
-        mg::setCoefficients (harmonicBand[p], harmonics);
-    }
+    mg::setCoefficients (bassBand, bass);
+    mg::setCoefficients (harmonicBand, harmonics);
 }
 
 void BassExciter::updateFilters (int numSamples) noexcept

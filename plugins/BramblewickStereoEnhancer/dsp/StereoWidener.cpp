@@ -1,10 +1,10 @@
 #include "dsp/StereoWidener.h"
+#include "frame/dsp/SampleRate.h"
 #include <cmath>
 
 void StereoWidener::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    // Without a usable rate the filter designs have no meaning: work as at 44.1 kHz.
-    sampleRate = spec.sampleRate > 0.0 ? static_cast<float> (spec.sampleRate) : 44100.0f;
+    sampleRate = mg::usableSampleRate (spec.sampleRate);
     widening.prepare (sampleRate);
     reset();
 }

@@ -1,6 +1,7 @@
 #include "dsp/AirExciter.h"
 #include "frame/dsp/Decibels.h"
 #include "frame/dsp/FilterLimits.h"
+#include "frame/dsp/SampleRate.h"
 #include "frame/dsp/SoftClip.h"
 
 namespace
@@ -11,8 +12,7 @@ namespace
 
 void AirExciter::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    // Without a usable rate the filter designs have no meaning: work as at 44.1 kHz.
-    sampleRate = spec.sampleRate > 0.0 ? static_cast<float> (spec.sampleRate) : 44100.0f;
+    sampleRate = mg::usableSampleRate (spec.sampleRate);
 
     air.prepare (sampleRate, 0.02);
     gain.prepare (sampleRate, 0.02);

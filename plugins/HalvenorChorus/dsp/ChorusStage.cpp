@@ -24,10 +24,7 @@ void ChorusStage::prepare (const juce::dsp::ProcessSpec& spec)
 void ChorusStage::updateFilters()
 {
     const auto cutoff = mg::clampFilterFrequency (12000.0f, sampleRate);
-    const auto coefficients = juce::dsp::IIR::ArrayCoefficients<float>::makeLowPass (sampleRate, cutoff, 0.4f);
-
-    for (auto& filter : lowPass)
-        mg::setCoefficients (filter, coefficients);
+    mg::setCoefficients (lowPass, juce::dsp::IIR::ArrayCoefficients<float>::makeLowPass (sampleRate, cutoff, 0.4f));
 }
 
 void ChorusStage::process (juce::AudioBuffer<float>& buffer, int numChannels, const std::atomic<float>& mixPercent)

@@ -1,4 +1,5 @@
 #include "dsp/GateEngine.h"
+#include "frame/dsp/SampleRate.h"
 #include <cmath>
 
 namespace
@@ -45,7 +46,7 @@ GateEngine::GateEngine()
 
 void GateEngine::prepare (double newSampleRate)
 {
-    sampleRate = newSampleRate > 0.0 && std::isfinite (newSampleRate) ? static_cast<float> (newSampleRate) : 44100.0f;
+    sampleRate = mg::usableSampleRate (newSampleRate);
     reset();
 
     for (auto* ramp : { &fadeInLeft, &fadeInRight, &fadeOutLeft, &fadeOutRight })

@@ -39,9 +39,7 @@ void FormantFilterEngine::updateFilters()
     for (size_t k = 0; k < bandPass.size(); ++k)
     {
         const auto frequency = mg::clampFilterFrequency (formantFrequencies[k], sampleRate);
-        const auto coefficients = juce::dsp::IIR::ArrayCoefficients<float>::makeBandPass (sampleRate, frequency, q);
-        for (auto& filter : bandPass[k])
-            mg::setCoefficients (filter, coefficients);
+        mg::setCoefficients (bandPass[k], juce::dsp::IIR::ArrayCoefficients<float>::makeBandPass (sampleRate, frequency, q));
     }
 }
 

@@ -22,8 +22,7 @@ void DriveFilterMixStage::prepare (const juce::dsp::ProcessSpec& spec, int laten
         smoother->prepare (spec.sampleRate, 0.02);
 
     const auto driveCutoff = mg::clampFilterFrequency (driveLowPassCutoff, sampleRate);
-    for (auto& filter : driveLowPass)
-        mg::prepareFilter (filter, Coefficients::makeLowPass (sampleRate, driveCutoff, 0.7f));
+    mg::prepareFilter (driveLowPass, Coefficients::makeLowPass (sampleRate, driveCutoff, 0.7f));
 
     // Give every filter its coefficients now (the first assignment sizes them), then clear them.
     appliedHighPassCutoff = appliedLowPassCutoff = -1.0f;
@@ -55,17 +54,13 @@ void DriveFilterMixStage::updateFilters (float filterValue)
     if (highPassCutoff != appliedHighPassCutoff)
     {
         appliedHighPassCutoff = highPassCutoff;
-        const auto values = Coefficients::makeHighPass (sampleRate, mg::clampFilterFrequency (highPassCutoff, sampleRate));
-        for (auto& filter : highPass)
-            mg::setCoefficients (filter, values);
+        mg::setCoefficients (highPass, Coefficients::makeHighPass (sampleRate, mg::clampFilterFrequency (highPassCutoff, sampleRate)));
     }
 
     if (lowPassCutoff != appliedLowPassCutoff)
     {
         appliedLowPassCutoff = lowPassCutoff;
-        const auto values = Coefficients::makeLowPass (sampleRate, mg::clampFilterFrequency (lowPassCutoff, sampleRate));
-        for (auto& filter : lowPass)
-            mg::setCoefficients (filter, values);
+        mg::setCoefficients (lowPass, Coefficients::makeLowPass (sampleRate, mg::clampFilterFrequency (lowPassCutoff, sampleRate)));
     }
 }
 
