@@ -26,14 +26,19 @@ inline float dryWetMix (float dry, float wet, float wetShare) noexcept
     return (1.0f - wetShare) * dry + wetShare * wet;
 }
 
-/** The drive stage in place on the buffer's first `numChannels` channels. */
-inline void applyDriveStage (juce::AudioBuffer<float>& buffer, int numChannels, float gain) noexcept
+/** The input end of a dry/wet chain: the first `numChannels` channels of `in` through the drive
+    stage at `inputGain`, written into both `dry` and `wet` (`numSamples` samples each). */
+inline void driveIntoCopies (const juce::AudioBuffer<float>& in, juce::AudioBuffer<float>& dry, juce::AudioBuffer<float>& wet,
+                             int numChannels, int numSamples, float inputGain) noexcept
 {
     for (int channel = 0; channel < numChannels; ++channel)
     {
-        auto* samples = buffer.getWritePointer (channel);
-        for (int n = 0; n < buffer.getNumSamples(); ++n)
-            samples[n] = driveStage (samples[n], gain);
+        const auto* source = in.getReadPointer (channel);
+        auto* dryOut = dry.getWritePointer (channel);
+        auto* wetOut = wet.getWritePointer (channel);
+
+        for (int n = 0; n < numSamples; ++n)
+            dryOut[n] = wetOut[n] = driveStage (source[n], inputGain);
     }
 }
 
@@ -56,6 +61,16 @@ void mixPerSample (float* const* out, const float* const* dry, const float* cons
             out[channel][n] = stage (dryWetMix (dry[channel][n], wet[channel][n], m));
         }
     }
+}
+
+/** The output end of a dry/wet chain: mixPerSample() of `dry` and `wet` into `out`, every mixed
+    sample through the drive stage at `outputGain`. */
+template <typename MixPercent>
+void mixThenDrive (juce::AudioBuffer<float>& out, const juce::AudioBuffer<float>& dry, const juce::AudioBuffer<float>& wet,
+                   int numChannels, int numSamples, const MixPercent& mixPercent, float outputGain) noexcept
+{
+    mixPerSample (out.getArrayOfWritePointers(), dry.getArrayOfReadPointers(), wet.getArrayOfReadPointers(),
+                  numChannels, numSamples, mixPercent, [outputGain] (float y) { return driveStage (y, outputGain); });
 }
 
 } // namespace mg

@@ -114,7 +114,25 @@ TEST (DspHelpers, DriveStageAndPerSampleMix)
                       1, 3, allWet, [] (float y) { return y; });
     EXPECT_FLOAT_EQ (dry.getSample (0, 0), 1.0f);
 
-    mg::applyDriveStage (wet, 2, 0.5f);
-    EXPECT_FLOAT_EQ (wet.getSample (1, 2), 0.6875f);
-    EXPECT_FLOAT_EQ (wet.getSample (2, 2), 1.0f) << "channels past the count stay as they are";
+    // The chain's two ends: the input into both copies, the mix of the copies through the output stage.
+    juce::AudioBuffer<float> input (3, 2), dryCopy (3, 2), wetCopy (3, 2);
+    for (auto* b : { &dryCopy, &wetCopy })
+        b->clear();
+    for (int c = 0; c < 3; ++c)
+        for (int n = 0; n < 2; ++n)
+            input.setSample (c, n, 1.0f);
+
+    mg::driveIntoCopies (input, dryCopy, wetCopy, 2, 2, 0.5f);
+    for (const auto* b : { &dryCopy, &wetCopy })
+    {
+        EXPECT_FLOAT_EQ (b->getSample (1, 1), 0.6875f);
+        EXPECT_EQ (b->getSample (2, 1), 0.0f) << "channels past the count stay as they are";
+    }
+
+    wetCopy.setSample (0, 0, -0.6875f);
+    std::atomic<float> halfWet { 50.0f };
+    mg::mixThenDrive (input, dryCopy, wetCopy, 2, 2, halfWet, 4.0f);
+    EXPECT_FLOAT_EQ (input.getSample (0, 0), 0.0f);
+    EXPECT_FLOAT_EQ (input.getSample (0, 1), 1.0f) << "4 x 0.6875 clips";
+    EXPECT_FLOAT_EQ (input.getSample (2, 1), 1.0f);
 }

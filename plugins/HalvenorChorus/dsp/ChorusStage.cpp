@@ -33,13 +33,7 @@ void ChorusStage::process (juce::AudioBuffer<float>& buffer, int numChannels, co
     const auto numSamples = buffer.getNumSamples();
     jassert (numSamples <= wet.getNumSamples());
 
-    mg::applyDriveStage (buffer, numChannels, mg::gainFromDecibels (inputDb.load()));
-
-    for (int channel = 0; channel < numChannels; ++channel)
-    {
-        dry.copyFrom (channel, 0, buffer, channel, 0, numSamples);
-        wet.copyFrom (channel, 0, buffer, channel, 0, numSamples);
-    }
+    mg::driveIntoCopies (buffer, dry, wet, numChannels, numSamples, mg::gainFromDecibels (inputDb.load()));
 
     updateFilters();
 
@@ -65,8 +59,5 @@ void ChorusStage::process (juce::AudioBuffer<float>& buffer, int numChannels, co
         }
     }
 
-    const auto outputGain = mg::gainFromDecibels (outputDb.load());
-    mg::mixPerSample (buffer.getArrayOfWritePointers(), dry.getArrayOfReadPointers(), wet.getArrayOfReadPointers(),
-                      numChannels, numSamples, mixPercent,
-                      [outputGain] (float y) { return mg::driveStage (y, outputGain); });
+    mg::mixThenDrive (buffer, dry, wet, numChannels, numSamples, mixPercent, mg::gainFromDecibels (outputDb.load()));
 }

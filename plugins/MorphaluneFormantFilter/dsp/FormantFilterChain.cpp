@@ -15,22 +15,10 @@ void FormantFilterChain::process (juce::AudioBuffer<float>& buffer, int numChann
     const auto numSamples = juce::jmin (buffer.getNumSamples(), wet.getNumSamples());
     jassert (numSamples == buffer.getNumSamples());
 
-    const auto inputGain = mg::gainFromDecibels (inputDb.load());
-    for (int channel = 0; channel < numChannels; ++channel)
-    {
-        const auto* in = buffer.getReadPointer (channel);
-        auto* dryOut = dry.getWritePointer (channel);
-        auto* wetOut = wet.getWritePointer (channel);
-
-        for (int n = 0; n < numSamples; ++n)
-            dryOut[n] = wetOut[n] = mg::driveStage (in[n], inputGain);
-    }
+    mg::driveIntoCopies (buffer, dry, wet, numChannels, numSamples, mg::gainFromDecibels (inputDb.load()));
 
     juce::AudioBuffer<float> wetBlock (wet.getArrayOfWritePointers(), numChannels, numSamples);
     engine.process (wetBlock, numChannels);
 
-    const auto outputGain = mg::gainFromDecibels (outputDb.load());
-    mg::mixPerSample (buffer.getArrayOfWritePointers(), dry.getArrayOfReadPointers(), wet.getArrayOfReadPointers(),
-                      numChannels, numSamples, mixPercent,
-                      [outputGain] (float y) { return mg::driveStage (y, outputGain); });
+    mg::mixThenDrive (buffer, dry, wet, numChannels, numSamples, mixPercent, mg::gainFromDecibels (outputDb.load()));
 }
