@@ -11,6 +11,35 @@ namespace
 const Options& options() { return currentOptions; }
 void setOptions (Options o) { currentOptions = std::move (o); }
 
+bool parseOptions (int argc, char** argv, const std::function<bool (const juce::String&, const juce::String&)>& other)
+{
+    Options parsed;
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        const juce::String key (argv[i]), value (juce::CharPointer_UTF8 (argv[i + 1]));
+        const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (value);
+
+        if (key == "--bundle")
+            parsed.bundle = file;
+        else if (key == "--description")
+            parsed.description = file;
+        else if (key == "--artefacts")
+            parsed.artefacts = file;
+        else if (key == "--name")
+            parsed.name = value;
+        else if (key == "--version")
+            parsed.version = value;
+        else if (other == nullptr || ! other (key, value))
+        {
+            std::cerr << "unknown option " << key << "\n";
+            return false;
+        }
+    }
+
+    setOptions (std::move (parsed));
+    return true;
+}
+
 juce::OwnedArray<juce::PluginDescription> typesInBundle (const juce::File& bundle)
 {
     juce::VST3PluginFormat format;

@@ -15,6 +15,11 @@ struct Options
 const Options& options();
 void setOptions (Options);
 
+/** Reads "--bundle", "--description", "--artefacts", "--name" and "--version" pairs into the options;
+    any other key goes to `other` (key, value), which returns false for a key it does not know.
+    Prints the unknown key and returns false then. */
+bool parseOptions (int argc, char** argv, const std::function<bool (const juce::String&, const juce::String&)>& other = {});
+
 /** The plug-in types that the VST3 bundle's factory lists. */
 juce::OwnedArray<juce::PluginDescription> typesInBundle (const juce::File& bundle);
 

@@ -12,25 +12,20 @@ namespace
         testing::InitGoogleTest (&argc, argv);
         juce::ScopedJuceInitialiser_GUI juce;
 
-        mg::host::Options options;
-        for (int i = 1; i + 1 < argc; i += 2)
+        const auto readCeiling = [] (const juce::String& key, const juce::String& value)
         {
-            const juce::String key (argv[i]), value (juce::CharPointer_UTF8 (argv[i + 1]));
-            if (key == "--bundle")
-                options.bundle = juce::File::getCurrentWorkingDirectory().getChildFile (value);
-            else if (key == "--ceiling")
-                ceiling = value.getFloatValue();
-            else
-            {
-                std::cerr << "unknown option " << key << "\n";
-                return 2;
-            }
-        }
+            if (key != "--ceiling")
+                return false;
+            ceiling = value.getFloatValue();
+            return true;
+        };
+
+        if (! mg::host::parseOptions (argc, argv, readCeiling))
+            return 2;
 
         if (mg::host::displayAvailable())
             mg::host::ignoreXErrors();
 
-        mg::host::setOptions (options);
         return RUN_ALL_TESTS();
     }
 }
