@@ -158,6 +158,12 @@ void typeInto (juce::Slider& slider, const juce::String& text);
 /** Delivers every message waiting on the message thread: posted clicks, asynchronous updates. */
 void pumpMessages();
 
+/** Runs the message loop (timers included) until `done` holds or the deadline passes; true when it held. */
+bool runMessageLoopUntil (const std::function<bool()>& done, int deadlineMs = 5000);
+
+/** Runs the message loop for a while, handling whatever arrives. */
+void runMessageLoopFor (int milliseconds);
+
 /** Clicks a button as the user does (keyboard or accessibility: JUCE posts the click) and delivers it. */
 void clickButton (juce::Button& button);
 

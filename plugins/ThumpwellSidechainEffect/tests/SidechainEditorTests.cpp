@@ -24,17 +24,9 @@ namespace
         return *std::find_if (controls.begin(), controls.end(), [&] (const Control& c) { return id == c.id; });
     }
 
-    juce::Label* labelAt (const EditorHandle& editor, juce::Rectangle<int> bounds)
-    {
-        for (auto* label : editor.find<juce::Label>())
-            if (label->getBounds() == bounds)
-                return label;
-        return nullptr;
-    }
-
     juce::Label& labelOf (const EditorHandle& editor, const juce::String& id)
     {
-        auto* label = labelAt (editor, control (id).label);
+        auto* label = editor.labelAt (control (id).label);
         jassert (label != nullptr);
         return *label;
     }
@@ -91,7 +83,7 @@ TEST (SidechainEditor, ControlsSitWhereTheSkinExpectsThemWithTheirTexts)
         EXPECT_NE (dynamic_cast<RotaryDotSlider*> (&slider->getLookAndFeel()), nullptr);
         EXPECT_DOUBLE_EQ (slider->getDoubleClickReturnValue(), parameterValue (*sidechain, c.id));
 
-        auto* label = labelAt (editor, c.label);
+        auto* label = editor.labelAt (c.label);
         ASSERT_NE (label, nullptr);
         EXPECT_EQ (label->getText(), c.defaultText);
         EXPECT_NE (dynamic_cast<ValueLabel*> (&label->getLookAndFeel()), nullptr);
