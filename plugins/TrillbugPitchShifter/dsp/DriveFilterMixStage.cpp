@@ -23,6 +23,7 @@ void DriveFilterMixStage::prepare (const juce::dsp::ProcessSpec& spec, int laten
 
     const auto driveCutoff = mg::clampFilterFrequency (driveLowPassCutoff, sampleRate);
     mg::prepareFilter (driveLowPass, Coefficients::makeLowPass (sampleRate, driveCutoff, 0.7f));
+    driveLowPassActive = false;
 
     // Give every filter its coefficients now (the first assignment sizes them), then clear them.
     appliedHighPassCutoff = appliedLowPassCutoff = -1.0f;
@@ -86,6 +87,7 @@ void DriveFilterMixStage::process (const juce::dsp::ProcessContextReplacing<floa
 
         const auto d = driveSmoothed.next() / 100.0f;
         const auto m = mixSmoothed.next() / 100.0f;
+        driveLowPassActive = driveLowPassActive || d != 0.0f;
 
         for (size_t channel = 0; channel < numChannels; ++channel)
         {
@@ -95,8 +97,14 @@ void DriveFilterMixStage::process (const juce::dsp::ProcessContextReplacing<floa
             const auto x = out[i];
             const auto w = shifted.getChannelPointer (channel)[i];
 
-            const auto s = std::tanh (std::sin (d * driveGain * w));
-            const auto wetOut = d * driveLowPass[p].processSample (d * driveLevel * s) + w;
+            // At a drive of 0 the drive path adds exactly 0; its low-pass still runs on that 0 once
+            // it has been driven, so that its state decays as it always does.
+            auto wetOut = w;
+            if (driveLowPassActive)
+            {
+                const auto s = d != 0.0f ? std::tanh (std::sin (d * driveGain * w)) : 0.0f;
+                wetOut = d * driveLowPass[p].processSample (d * driveLevel * s) + w;
+            }
 
             dryDelay.pushSample (c, x);
             const auto delayed = dryDelay.popSample (c);

@@ -50,5 +50,6 @@ private:
     float highPassCutoff = 20.0f;
     float lowPassCutoff = 10000.0f;
     float appliedHighPassCutoff = -1.0f, appliedLowPassCutoff = -1.0f, lastFilterValue = 0.0f;
+    bool driveLowPassActive = false; // fed anything but silence since prepare (else its state is all 0)
     juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> dryDelay;
 };

@@ -1,4 +1,5 @@
 #include "source/PluginProcessor.h"
+#include "dsp/FiniteSamples.h"
 #include "dsp/ShifterControls.h"
 #include "frame/processor/Parameters.h"
 #include "source/Parameters.h"
@@ -73,7 +74,10 @@ void TrillbugPitchShifterAudioProcessor::processAudio (juce::AudioBuffer<float>&
     const auto shiftedChannels = juce::jmin (channels, static_cast<int> (shifter->channelCount));
 
     for (int c = 0; c < channels; ++c)
+    {
+        replaceNonFiniteWithSilence (buffer.getWritePointer (c), numSamples);
         wet.copyFrom (c, 0, buffer, c, 0, numSamples);
+    }
 
     auto controls = ShifterControls::from (pitch.load (std::memory_order_relaxed),
                                            formant.load (std::memory_order_relaxed),

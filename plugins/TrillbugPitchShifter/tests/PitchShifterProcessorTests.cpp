@@ -2,6 +2,8 @@
 #include "source/PluginProcessor.h"
 #include "tests/support/PluginTestSupport.h"
 
+#include <limits>
+
 using namespace mg::test;
 
 namespace
@@ -154,4 +156,38 @@ TEST (PitchShifterProcessor, ProcessingBeforePreparationPassesAudioThrough)
 
     for (int i = 0; i < 256; ++i)
         ASSERT_EQ (buffer.getSample (1, i), input.getSample (1, i)) << i;
+}
+
+TEST (PitchShifterProcessor, NonFiniteInputSamplesAreTakenAsSilence)
+{
+    // One bad sample from the host must neither reach the stretcher nor stay in any filter: the
+    // output is exactly what the same input with a 0 in its place gives, drive and filter on or off.
+    constexpr double rate = 48000.0;
+    const float badSamples[] = { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity() };
+    struct Settings { float drive, filter; };
+
+    for (const auto settings : { Settings { 0.0f, 0.0f }, Settings { 40.0f, -30.0f }, Settings { 0.0f, 30.0f } })
+    {
+        for (const auto bad : badSamples)
+        {
+            std::unique_ptr<juce::AudioProcessor> plugins[] = { createPlugin(), createPlugin() };
+            juce::AudioBuffer<float> outputs[2];
+            for (int k = 0; k < 2; ++k)
+            {
+                prepare (*plugins[k], rate, 512);
+                setParameter (*plugins[k], "drive", settings.drive);
+                setParameter (*plugins[k], "filter", settings.filter);
+                outputs[k] = noiseSignal (2, 8192 + 24000, 0.5f, 11);
+                outputs[k].setSample (0, 300, k == 0 ? bad : 0.0f);
+                outputs[k].setSample (1, 301, k == 0 ? bad : 0.0f);
+                processInBlocks (*plugins[k], outputs[k], 512);
+            }
+
+            ASSERT_TRUE (allFinite (outputs[0])) << bad << " drive " << settings.drive << " filter " << settings.filter;
+            for (int c = 0; c < 2; ++c)
+                for (int i = 0; i < outputs[0].getNumSamples(); ++i)
+                    ASSERT_EQ (outputs[0].getSample (c, i), outputs[1].getSample (c, i)) << bad << " " << c << " " << i;
+        }
+    }
 }
