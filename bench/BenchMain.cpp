@@ -44,6 +44,35 @@ namespace
     }
 }
 
+namespace
+{
+    /** The pitch shifter against a bare stretcher loop at its default settings. The two are measured
+        in turns, several rounds, and each keeps its best round, so that load from other processes
+        on the machine falls on both alike. */
+    void compareWithBareStretcher (juce::AudioPluginInstance& plugin, double seconds)
+    {
+        constexpr int rounds = 3;
+        const int blocks[] = { 64, 512 };
+        double pluginBest[2] {}, bareBest[2] {};
+
+        for (int round = 0; round < rounds; ++round)
+        {
+            for (int b = 0; b < 2; ++b)
+            {
+                pluginBest[b] = juce::jmax (pluginBest[b], bench::measureProcessing (plugin, blocks[b], seconds).realTimeFactor);
+                bareBest[b] = juce::jmax (bareBest[b], bench::bareStretcherRealTimeFactor (blocks[b], seconds));
+            }
+        }
+
+        std::printf ("%-36s %10.1f %10.1f   (best of %d, in turns with the bare loop)\n", "  plug-in",
+                     pluginBest[0], pluginBest[1], rounds);
+        std::printf ("%-36s %10.1f %10.1f   (bare Rubber Band R3 loop, the plug-in's default settings)\n", "  bare stretcher",
+                     bareBest[0], bareBest[1]);
+        std::printf ("%-36s %10.2f %10.2f   (plug-in cost / bare cost)\n", "  overhead",
+                     bareBest[0] / juce::jmax (pluginBest[0], 1.0e-9), bareBest[1] / juce::jmax (pluginBest[1], 1.0e-9));
+    }
+}
+
 static int runBench (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juce;
@@ -97,8 +126,7 @@ static int runBench (int argc, char** argv)
         }
 
         if (name == "Trillbug Pitch Shifter")
-            std::printf ("%-36s %10.1f %10.1f   (bare Rubber Band R3 loop, same settings)\n", "  bare stretcher",
-                         bench::bareStretcherRealTimeFactor (64, seconds), bench::bareStretcherRealTimeFactor (512, seconds));
+            compareWithBareStretcher (*plugin, seconds);
     }
 
     return 0;

@@ -20,6 +20,7 @@ ProcessingCost measureProcessing (juce::AudioPluginInstance& plugin, int block, 
     mg::host::prepareHosted (plugin, rate, block, 2, 2);
 
     juce::AudioBuffer<float> buffer (2, block);
+    buffer.clear();
     juce::MidiBuffer midi;
     juce::Random random (1);
     const auto blocks = (int) (seconds * rate / block);
