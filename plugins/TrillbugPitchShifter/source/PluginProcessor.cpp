@@ -111,8 +111,14 @@ void TrillbugPitchShifterAudioProcessor::processBlockBypassed (juce::AudioBuffer
     for (auto channel = inputs; channel < buffer.getNumChannels(); ++channel)
         buffer.clear (channel, 0, buffer.getNumSamples());
 
-    if (shifter != nullptr)
-        driveFilterMix.processBypassed (juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, static_cast<size_t> (inputs)));
+    if (shifter == nullptr)
+        return;
+
+    // The dry line carries these samples on into the mix and the filters once the bypass ends.
+    for (int c = 0; c < inputs; ++c)
+        replaceNonFiniteWithSilence (buffer.getWritePointer (c), buffer.getNumSamples());
+
+    driveFilterMix.processBypassed (juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, static_cast<size_t> (inputs)));
 }
 
 juce::AudioProcessorEditor* TrillbugPitchShifterAudioProcessor::createEditor()

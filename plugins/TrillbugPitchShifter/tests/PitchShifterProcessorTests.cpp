@@ -160,34 +160,52 @@ TEST (PitchShifterProcessor, ProcessingBeforePreparationPassesAudioThrough)
 
 TEST (PitchShifterProcessor, NonFiniteInputSamplesAreTakenAsSilence)
 {
-    // One bad sample from the host must neither reach the stretcher nor stay in any filter: the
-    // output is exactly what the same input with a 0 in its place gives, drive and filter on or off.
+    // One bad sample from the host, while processing or while bypassed, must neither reach the
+    // stretcher nor stay in any filter: the output is exactly what the same input with a 0 in its
+    // place gives, drive and filter on or off.
     constexpr double rate = 48000.0;
+    constexpr int block = 512;
     const float badSamples[] = { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                                  -std::numeric_limits<float>::infinity() };
-    struct Settings { float drive, filter; };
+    struct Settings { float drive, filter; bool firstBlockBypassed; };
+    const Settings settingsTable[] = { { 0.0f, 0.0f, false }, { 40.0f, -30.0f, false }, { 0.0f, 30.0f, false },
+                                       { 0.0f, 30.0f, true }, { 40.0f, -30.0f, true } };
 
-    for (const auto settings : { Settings { 0.0f, 0.0f }, Settings { 40.0f, -30.0f }, Settings { 0.0f, 30.0f } })
+    for (const auto& settings : settingsTable)
     {
         for (const auto bad : badSamples)
         {
-            std::unique_ptr<juce::AudioProcessor> plugins[] = { createPlugin(), createPlugin() };
             juce::AudioBuffer<float> outputs[2];
             for (int k = 0; k < 2; ++k)
             {
-                prepare (*plugins[k], rate, 512);
-                setParameter (*plugins[k], "drive", settings.drive);
-                setParameter (*plugins[k], "filter", settings.filter);
-                outputs[k] = noiseSignal (2, 8192 + 24000, 0.5f, 11);
-                outputs[k].setSample (0, 300, k == 0 ? bad : 0.0f);
-                outputs[k].setSample (1, 301, k == 0 ? bad : 0.0f);
-                processInBlocks (*plugins[k], outputs[k], 512);
+                auto plugin = createPlugin();
+                prepare (*plugin, rate, block);
+                setParameter (*plugin, "drive", settings.drive);
+                setParameter (*plugin, "filter", settings.filter);
+
+                auto& signal = outputs[k];
+                signal = noiseSignal (2, 8192 + 24000, 0.5f, 11);
+                signal.setSample (0, 300, k == 0 ? bad : 0.0f);
+                signal.setSample (1, 301, k == 0 ? bad : 0.0f);
+
+                auto start = 0;
+                if (settings.firstBlockBypassed)
+                {
+                    juce::AudioBuffer<float> first (signal.getArrayOfWritePointers(), 2, 0, block);
+                    juce::MidiBuffer midi;
+                    plugin->processBlockBypassed (first, midi);
+                    start = block;
+                }
+                juce::AudioBuffer<float> rest (signal.getArrayOfWritePointers(), 2, start, signal.getNumSamples() - start);
+                processInBlocks (*plugin, rest, block);
             }
 
-            ASSERT_TRUE (allFinite (outputs[0])) << bad << " drive " << settings.drive << " filter " << settings.filter;
+            const auto where = juce::String (bad) + " drive " + juce::String (settings.drive) + " filter "
+                             + juce::String (settings.filter) + (settings.firstBlockBypassed ? " bypassed" : "");
+            ASSERT_TRUE (allFinite (outputs[0])) << where;
             for (int c = 0; c < 2; ++c)
                 for (int i = 0; i < outputs[0].getNumSamples(); ++i)
-                    ASSERT_EQ (outputs[0].getSample (c, i), outputs[1].getSample (c, i)) << bad << " " << c << " " << i;
+                    ASSERT_EQ (outputs[0].getSample (c, i), outputs[1].getSample (c, i)) << where << " " << c << " " << i;
         }
     }
 }
