@@ -1,21 +1,59 @@
 #include "AutocorrelationPeaks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+
+#if defined(__SSE2__)
+ #include <emmintrin.h>
+#endif
 
 AutocorrelationPeaks::AutocorrelationPeaks (size_t maxSequenceLength)
     : capacity (maxSequenceLength),
       // Positive regions are separated by at least one non-positive value.
-      keyMaxima (maxSequenceLength / 2 + 2),
+      maxKeyMaxima (maxSequenceLength / 2 + 2),
+      keyMaxima (maxKeyMaxima),
       estimates (maxSequenceLength / 2 + 2)
 {
 }
 
 void AutocorrelationPeaks::addKeyMaximum (size_t position) noexcept
 {
-    if (numKeyMaxima < keyMaxima.size())
+    if (numKeyMaxima < maxKeyMaxima)
         keyMaxima[numKeyMaxima++] = position;
 }
+
+namespace
+{
+// Bit j of nonPositive: x[j] <= 0; bit j of peaks: x[j] > 0 and a local maximum (x[j] > x[j - 1],
+// x[j] >= x[j + 1]). Reads x[-1] to x[count]; count is at most 64.
+void markPositions (const float* x, size_t count, std::uint64_t& nonPositive, std::uint64_t& peaks) noexcept
+{
+    size_t j = 0;
+
+#if defined(__SSE2__)
+    const auto zero = _mm_setzero_ps();
+
+    for (; j + 4 <= count; j += 4)
+    {
+        const auto value = _mm_loadu_ps (x + j);
+        const auto low = _mm_cmple_ps (value, zero);
+        const auto rising = _mm_cmpgt_ps (value, _mm_loadu_ps (x + j - 1));
+        const auto notFalling = _mm_cmpge_ps (value, _mm_loadu_ps (x + j + 1));
+        const auto peak = _mm_andnot_ps (low, _mm_and_ps (rising, notFalling));
+        nonPositive |= (std::uint64_t) _mm_movemask_ps (low) << j;
+        peaks |= (std::uint64_t) _mm_movemask_ps (peak) << j;
+    }
+#endif
+
+    for (; j < count; ++j)
+    {
+        const bool low = x[j] <= 0.0f;
+        nonPositive |= (std::uint64_t) low << j;
+        peaks |= (std::uint64_t) ((! low) & (x[j] > x[j - 1]) & (x[j] >= x[j + 1])) << j;
+    }
+}
+} // namespace
 
 void AutocorrelationPeaks::findKeyMaxima (const float* a, size_t length) noexcept
 {
@@ -37,25 +75,53 @@ void AutocorrelationPeaks::findKeyMaxima (const float* a, size_t length) noexcep
     if (pos == 0)
         pos = 1;
 
+    // The highest local maximum of each positive region (the first of equal ones); a region ends at
+    // the first non-positive value after it. The first position is weighed whatever its sign.
     size_t candidate = 0;
+    auto candidateValue = -std::numeric_limits<float>::infinity();
 
-    while (pos < end)
+    if (pos < end)
     {
-        if (a[pos] > a[pos - 1] && a[pos] >= a[pos + 1] && (candidate == 0 || a[pos] > a[candidate]))
+        if (a[pos] > a[pos - 1] && a[pos] >= a[pos + 1])
+        {
             candidate = pos;
+            candidateValue = a[pos];
+        }
 
         ++pos;
+    }
 
-        if (pos < end && a[pos] <= 0.0f)
+    // The sequence changes sign too irregularly for a branch predictor, so each stretch of 64
+    // positions is first reduced to two bit masks without branches - where a region ends, where a
+    // positive local maximum sits - and only those few positions are then visited in order.
+    std::uint64_t previousNonPositive = 0;
+
+    for (size_t base = pos; base < end; base += 64)
+    {
+        const size_t count = std::min<size_t> (64, end - base);
+        std::uint64_t nonPositive = 0, peaks = 0;
+        markPositions (a + base, count, nonPositive, peaks);
+
+        const std::uint64_t regionEnds = nonPositive & ~((nonPositive << 1) | previousNonPositive);
+        previousNonPositive = (nonPositive >> (count - 1)) & 1u;
+
+        for (auto events = regionEnds | peaks; events != 0; events &= events - 1)
         {
-            if (candidate > 0)
-            {
-                addKeyMaximum (candidate);
-                candidate = 0;
-            }
+            const auto j = (size_t) __builtin_ctzll (events);
 
-            while (pos < end && a[pos] <= 0.0f)
-                ++pos;
+            if ((regionEnds >> j) & 1u)
+            {
+                if (candidate > 0)
+                    addKeyMaximum (candidate);
+
+                candidate = 0;
+                candidateValue = -std::numeric_limits<float>::infinity();
+            }
+            else if (a[base + j] > candidateValue)
+            {
+                candidate = base + j;
+                candidateValue = a[base + j];
+            }
         }
     }
 

@@ -35,6 +35,7 @@ private:
     void addKeyMaximum (size_t position) noexcept;
 
     size_t capacity;
+    size_t maxKeyMaxima;
     std::vector<size_t> keyMaxima;
     std::vector<Estimate> estimates;
     size_t numKeyMaxima = 0;

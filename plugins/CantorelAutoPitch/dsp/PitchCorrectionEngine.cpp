@@ -38,6 +38,7 @@ void PitchCorrectionEngine::prepare (double newSampleRate)
     delayBuffer.clear();
     analysisBuffer.setSize (1, analysisSize);
     analysisBuffer.clear();
+    samplesSinceLoud = bufferSize;
     latestEstimate = 0.0f;
 
     for (auto& flag : noteEnabled)
@@ -58,12 +59,11 @@ void PitchCorrectionEngine::prepare (double newSampleRate)
 
     for (int i = 0; i < sectionsPerDesign; ++i)
     {
-        filters[(size_t) i].coefficients = highPassSections[i];
-        filters[(size_t) (i + sectionsPerDesign)].coefficients = lowPassSections[i];
+        bandLimit.setSection ((size_t) i, highPassSections[i]->getRawCoefficients());
+        bandLimit.setSection ((size_t) (i + sectionsPerDesign), lowPassSections[i]->getRawCoefficients());
     }
 
-    for (auto& filter : filters)
-        filter.reset();
+    bandLimit.reset();
 }
 
 void PitchCorrectionEngine::setSmoothing (float percent) noexcept
@@ -104,6 +104,7 @@ void PitchCorrectionEngine::process (juce::AudioBuffer<float>& buffer) noexcept
         allowed[p] = noteEnabled[p].load();
 
     allowedCount = noteTable.buildAllowedList (allowed, allowedList);
+    followPitch();
 
     auto* samples = buffer.getWritePointer (0);
     auto* delay = delayBuffer.getWritePointer (0);
@@ -115,10 +116,11 @@ void PitchCorrectionEngine::process (juce::AudioBuffer<float>& buffer) noexcept
 
         if (hopCounter >= hopSize)
         {
-            if (delayBuffer.getMagnitude (0, 0, bufferSize) > gateLevel)
+            if (samplesSinceLoud < bufferSize)
             {
                 hopCounter = 0;
                 currentPitch = detectPitch();
+                followPitch();
             }
             else
             {
@@ -127,9 +129,10 @@ void PitchCorrectionEngine::process (juce::AudioBuffer<float>& buffer) noexcept
             }
         }
 
-        ratio.setTargetValue (NoteTable::correctionRatio (allowedList.data(), allowedCount, currentPitch));
+        ratio.setTargetValue (targetRatio);
 
         delay[(int) writePosition] = x;
+        samplesSinceLoud = std::abs (x) > gateLevel ? 0 : juce::jmin (samplesSinceLoud + 1, bufferSize);
 
         const int i0 = (int) readPosition;
         int i1 = (int) std::ceil (readPosition);
@@ -144,14 +147,15 @@ void PitchCorrectionEngine::process (juce::AudioBuffer<float>& buffer) noexcept
     }
 }
 
+void PitchCorrectionEngine::followPitch() noexcept
+{
+    targetRatio = NoteTable::correctionRatio (allowedList.data(), allowedCount, currentPitch);
+    jumpPeriod = currentPitch != -1.0f ? getSampleRate() / currentPitch : 0.0f;
+}
+
 void PitchCorrectionEngine::filterAndDecimate (float sample) noexcept
 {
-    for (auto& filter : filters)
-    {
-        sample = filter.processSample (sample);
-        filter.snapToZero();
-    }
-
+    sample = bandLimit.processSample (sample);
     const int position = (int) writePosition;
 
     if (position % decimation == 0)
@@ -191,7 +195,7 @@ void PitchCorrectionEngine::advancePointers() noexcept
 
     if (currentPitch != -1.0f)
     {
-        const float period = getSampleRate() / currentPitch;
+        const float period = jumpPeriod;
         const auto horizon = (float) lookAhead;
 
         if (readPosition <= writePosition && readPosition + horizon * r >= writePosition + horizon * (float) unitStep)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BiquadCascade.h"
 #include "NoteTable.h"
 #include "PitchDetector.h"
 #include "frame/dsp/RelaxedAtomic.h"
@@ -58,6 +59,7 @@ public:
 private:
     void filterAndDecimate (float sample) noexcept;
     float detectPitch() noexcept;
+    void followPitch() noexcept;
     void advancePointers() noexcept;
 
     mg::RelaxedAtomic<float> sampleRate { 44100.0f };
@@ -80,12 +82,15 @@ private:
     mg::RelaxedAtomic<bool> resetRequested { false };
 
     float currentPitch = -1.0f;
+    float targetRatio = 1.0f; // the ratio currentPitch asks for under the current allowed list
+    float jumpPeriod = 0.0f;  // one detected period in samples, the read pointer's jump
+    int samplesSinceLoud = bufferSize; // writes since the delay line last took a sample above gateLevel
     int hopCounter = 0;
 
     NoteTable::AllowedList allowedList {};
     int allowedCount = 0;
 
-    std::array<juce::dsp::IIR::Filter<float>, 2 * (filterOrder / 2)> filters;
+    BiquadCascade<2 * (filterOrder / 2)> bandLimit; // the high-pass sections, then the low-pass ones
     juce::ReferenceCountedArray<juce::dsp::IIR::Coefficients<float>> highPassSections;
     juce::ReferenceCountedArray<juce::dsp::IIR::Coefficients<float>> lowPassSections;
 };

@@ -8,6 +8,7 @@ PitchDetector::PitchDetector (size_t analysisSizeToUse)
       frame (fftSize, 0.0f),
       spectrumReal (fftSize / 2 + 1, 0.0f),
       spectrumImag (fftSize / 2 + 1, 0.0f),
+      zeroImag (fftSize / 2 + 1, 0.0f),
       autocorrelation (fftSize, 0.0f),
       peaks (fftSize)
 {
@@ -17,19 +18,15 @@ PitchDetector::PitchDetector (size_t analysisSizeToUse)
 float PitchDetector::getPitch (const float* samples) noexcept
 {
     // With the block zero-padded to twice its length the circular correlation equals the linear one
-    // for every lag below the block length.
+    // for every lag below the block length. The padding stays zero from construction on.
     std::copy (samples, samples + analysisSize, frame.begin());
-    std::fill (frame.begin() + (std::ptrdiff_t) analysisSize, frame.end(), 0.0f);
 
     fft.forward (frame.data(), spectrumReal.data(), spectrumImag.data());
 
     for (size_t k = 0; k < spectrumReal.size(); ++k)
-    {
         spectrumReal[k] = spectrumReal[k] * spectrumReal[k] + spectrumImag[k] * spectrumImag[k];
-        spectrumImag[k] = 0.0f;
-    }
 
-    fft.inverse (autocorrelation.data(), spectrumReal.data(), spectrumImag.data());
+    fft.inverse (autocorrelation.data(), spectrumReal.data(), zeroImag.data());
 
     const float period = peaks.findPeriod (autocorrelation.data(), autocorrelation.size());
 

@@ -33,6 +33,7 @@ private:
     std::vector<float> frame;          // the block, zero-padded to fftSize
     std::vector<float> spectrumReal;   // real parts, then the power spectrum
     std::vector<float> spectrumImag;
+    std::vector<float> zeroImag;       // the power spectrum's imaginary parts, all zero
     std::vector<float> autocorrelation;
     AutocorrelationPeaks peaks;
     float sampleRate = 11025.0f;

@@ -1,39 +1,103 @@
 #include "RealFft.h"
 
+#include <algorithm>
+#include <cassert>
+#include <mutex>
+
+namespace
+{
+// FFTW's planner keeps global state: plans are made and destroyed one at a time.
+std::mutex& plannerMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+bool isPowerOfTwo (size_t n) noexcept { return n != 0 && (n & (n - 1)) == 0; }
+} // namespace
+
+RealFft::~RealFft()
+{
+    release();
+}
+
+void RealFft::release() noexcept
+{
+    const std::lock_guard<std::mutex> lock (plannerMutex());
+
+    if (forwardPlan != nullptr)
+        fftwf_destroy_plan (forwardPlan);
+
+    if (inversePlan != nullptr)
+        fftwf_destroy_plan (inversePlan);
+
+    forwardPlan = nullptr;
+    inversePlan = nullptr;
+
+    fftwf_free (samples);
+    fftwf_free (bins);
+    samples = nullptr;
+    bins = nullptr;
+    size = 0;
+}
+
 void RealFft::init (size_t newSize)
 {
-    jassert (juce::isPowerOfTwo (newSize) && newSize >= 2);
+    assert (isPowerOfTwo (newSize) && newSize >= 2);
 
-    if (newSize == size && fft != nullptr)
+    if (newSize == size && forwardPlan != nullptr)
         return;
 
+    release();
+
+    const std::lock_guard<std::mutex> lock (plannerMutex());
     size = newSize;
-    fft = std::make_unique<juce::dsp::FFT> (juce::roundToInt (std::log2 ((double) newSize)));
-    work.assign (2 * newSize, 0.0f);
+    samples = fftwf_alloc_real (newSize);
+    bins = fftwf_alloc_real (2 * (newSize / 2 + 1));
+    auto* complexBins = reinterpret_cast<fftwf_complex*> (bins);
+
+    // ESTIMATE keeps the plan (and so the rounding) the same from run to run.
+    forwardPlan = fftwf_plan_dft_r2c_1d ((int) newSize, samples, complexBins, FFTW_ESTIMATE);
+    inversePlan = fftwf_plan_dft_c2r_1d ((int) newSize, complexBins, samples, FFTW_ESTIMATE);
+    std::fill (samples, samples + newSize, 0.0f);
+    std::fill (bins, bins + 2 * (newSize / 2 + 1), 0.0f);
 }
 
 void RealFft::forward (const float* input, float* re, float* im) noexcept
 {
-    std::copy (input, input + size, work.begin());
-    std::fill (work.begin() + (std::ptrdiff_t) size, work.end(), 0.0f);
-    fft->performRealOnlyForwardTransform (work.data(), true);
+    std::copy (input, input + size, samples);
+    fftwf_execute (forwardPlan);
+
+    const float* __restrict source = bins;
+    float* __restrict real = re;
+    float* __restrict imag = im;
 
     for (size_t k = 0; k <= size / 2; ++k)
     {
-        re[k] = work[2 * k];
-        im[k] = work[2 * k + 1];
+        real[k] = source[2 * k];
+        imag[k] = source[2 * k + 1];
     }
 }
 
 void RealFft::inverse (float* output, const float* re, const float* im) noexcept
 {
+    float* __restrict target = bins;
+    const float* __restrict real = re;
+    const float* __restrict imag = im;
+
     for (size_t k = 0; k <= size / 2; ++k)
     {
-        work[2 * k] = re[k];
-        work[2 * k + 1] = im[k];
+        target[2 * k] = real[k];
+        target[2 * k + 1] = imag[k];
     }
 
-    // JUCE's real inverse fills the upper half from the conjugates and already scales by 1/N.
-    fft->performRealOnlyInverseTransform (work.data());
-    std::copy (work.begin(), work.begin() + (std::ptrdiff_t) size, output);
+    // The inverse plan overwrites its input; bins is scratch.
+    fftwf_execute (inversePlan);
+
+    const float scale = 1.0f / (float) size;
+    const float* __restrict result = samples;
+    float* __restrict scaled = output;
+
+    for (size_t k = 0; k < size; ++k)
+        scaled[k] = result[k] * scale;
 }

@@ -1,16 +1,22 @@
 #pragma once
 
-#include <juce_dsp/juce_dsp.h>
+#include <fftw3.h>
 
-#include <memory>
-#include <vector>
+#include <cstddef>
 
 // Real-input FFT of a power-of-two length N: N real samples to N/2 + 1 complex bins and back.
 // The forward transform is unscaled, the inverse carries the 1/N factor, so inverse(forward(x)) == x.
-// init() is the only call that allocates, and only when the length changes.
+// Runs on FFTW; init() is the only call that plans or allocates, and only when the length changes,
+// so it belongs to construction or prepare, never to the audio thread.
 class RealFft
 {
 public:
+    RealFft() = default;
+    ~RealFft();
+
+    RealFft (const RealFft&) = delete;
+    RealFft& operator= (const RealFft&) = delete;
+
     void init (size_t newSize);
     size_t getSize() const noexcept { return size; }
 
@@ -20,7 +26,11 @@ public:
     void inverse (float* output, const float* re, const float* im) noexcept;
 
 private:
-    std::unique_ptr<juce::dsp::FFT> fft;
-    std::vector<float> work; // 2N floats: JUCE's interleaved complex layout
+    void release() noexcept;
+
+    fftwf_plan forwardPlan = nullptr;
+    fftwf_plan inversePlan = nullptr;
+    float* samples = nullptr; // N floats, aligned for FFTW
+    float* bins = nullptr;    // N/2 + 1 interleaved complex values, aligned for FFTW
     size_t size = 0;
 };
