@@ -1,4 +1,5 @@
 #include "widgets/LabelBinding.h"
+#include "frame/processor/ParameterText.h"
 #include <cmath>
 
 namespace LabelBinding
@@ -29,8 +30,7 @@ juce::String numberText (double value, int decimals, const juce::String& suffix)
 
 double numberFromText (const juce::String& text, const juce::String& suffix)
 {
-    const auto number = (suffix.isEmpty() ? text : text.replace (suffix, "")).trim().getDoubleValue();
-    return std::isfinite (number) ? number : 0.0;
+    return mg::finiteTextNumber ((suffix.isEmpty() ? text : text.replace (suffix, "")).trim());
 }
 
 }

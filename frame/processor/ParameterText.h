@@ -16,6 +16,9 @@ float standardTextToValue (const juce::String& text);
 /** Reads typed text as a number the way JUCE does, but never yields NaN or infinity (those read 0). */
 float finiteTextValue (const juce::String& text);
 
+/** The same in double precision. */
+double finiteTextNumber (const juce::String& text);
+
 /** True when the text is a plain, finite decimal number (as written into a saved state). */
 bool isFiniteNumberText (const juce::String& text);
 
