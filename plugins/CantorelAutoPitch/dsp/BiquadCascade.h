@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 // A chain of second-order sections in transposed direct form II, run one sample at a time. Each
@@ -40,8 +41,8 @@ public:
     }
 
 private:
-    // Written as a "not outside" test, so a NaN state is cleared as well.
-    static float flushed (float value) noexcept { return value < -1.0e-8f || value > 1.0e-8f ? value : 0.0f; }
+    // A NaN fails the comparison and is cleared as well.
+    static float flushed (float value) noexcept { return std::abs (value) > 1.0e-8f ? value : 0.0f; }
 
     struct Section
     {

@@ -36,7 +36,7 @@ void PitchCorrectionEngine::prepare (double newSampleRate)
 
     delayBuffer.setSize (1, bufferSize);
     delayBuffer.clear();
-    analysisBuffer.setSize (1, analysisSize);
+    analysisBuffer.setSize (1, 2 * analysisSize);
     analysisBuffer.clear();
     samplesSinceLoud = bufferSize;
     latestEstimate = 0.0f;
@@ -103,7 +103,11 @@ void PitchCorrectionEngine::process (juce::AudioBuffer<float>& buffer) noexcept
     for (size_t p = 0; p < allowed.size(); ++p)
         allowed[p] = noteEnabled[p].load();
 
-    allowedCount = noteTable.buildAllowedList (allowed, allowedList);
+    if (allowedCount < 0 || allowed != allowedFlags)
+    {
+        allowedFlags = allowed;
+        allowedCount = noteTable.buildAllowedList (allowed, allowedList);
+    }
     followPitch();
 
     auto* samples = buffer.getWritePointer (0);
@@ -159,19 +163,23 @@ void PitchCorrectionEngine::filterAndDecimate (float sample) noexcept
     const int position = (int) writePosition;
 
     if (position % decimation == 0)
-        analysisBuffer.setSample (0, position / decimation, sample);
+    {
+        // Every entry is written twice, a ring length apart, so the newest analysisSize entries always
+        // lie side by side somewhere in the buffer.
+        auto* ring = analysisBuffer.getWritePointer (0);
+        ring[position / decimation] = sample;
+        ring[position / decimation + analysisSize] = sample;
+    }
 }
 
 float PitchCorrectionEngine::detectPitch() noexcept
 {
-    // The record is a ring whose newest entry sits at the current write index: hand it to the detector
-    // in time order, oldest first.
+    // The record is a ring whose newest entry sits at the current write index; its doubled copy hands
+    // the detector the entries in time order, oldest first, without unrolling.
     const auto* ring = analysisBuffer.getReadPointer (0);
     const int oldest = ((int) writePosition / decimation + 1) % analysisSize;
-    std::copy (ring + oldest, ring + analysisSize, orderedAnalysis.begin());
-    std::copy (ring, ring + oldest, orderedAnalysis.begin() + (analysisSize - oldest));
 
-    float pitch = detector.getPitch (orderedAnalysis.data());
+    float pitch = detector.getPitch (ring + oldest);
 
     if (pitch < minFrequency || pitch > maxFrequency)
         pitch = -1.0f;

@@ -68,8 +68,7 @@ private:
     NoteTable noteTable;
 
     juce::AudioBuffer<float> delayBuffer;
-    juce::AudioBuffer<float> analysisBuffer;   // ring of the band-limited input, indexed by writePosition / 4
-    std::array<float, analysisSize> orderedAnalysis {}; // the ring unrolled, oldest sample first
+    juce::AudioBuffer<float> analysisBuffer;   // ring of the band-limited input, indexed by writePosition / 4, held twice
     float writePosition = 0.0f;
     float readPosition = 0.0f;
 
@@ -88,7 +87,8 @@ private:
     int hopCounter = 0;
 
     NoteTable::AllowedList allowedList {};
-    int allowedCount = 0;
+    std::array<bool, NoteTable::notesPerOctave> allowedFlags {}; // the note flags allowedList was built from
+    int allowedCount = -1;                                       // -1: not built yet
 
     BiquadCascade<2 * (filterOrder / 2)> bandLimit; // the high-pass sections, then the low-pass ones
     juce::ReferenceCountedArray<juce::dsp::IIR::Coefficients<float>> highPassSections;
