@@ -30,10 +30,6 @@ private:
     size_t analysisSize;
     size_t fftSize;
     RealFft fft;
-    std::vector<float> frame;          // the block, zero-padded to fftSize
-    std::vector<float> spectrumReal;   // real parts, then the power spectrum
-    std::vector<float> spectrumImag;
-    std::vector<float> zeroImag;       // the power spectrum's imaginary parts, all zero
     std::vector<float> autocorrelation;
     AutocorrelationPeaks peaks;
     float sampleRate = 11025.0f;

@@ -101,3 +101,29 @@ void RealFft::inverse (float* output, const float* re, const float* im) noexcept
     for (size_t k = 0; k < size; ++k)
         scaled[k] = result[k] * scale;
 }
+
+void RealFft::autocorrelate (const float* input, size_t count, float* output) noexcept
+{
+    assert (count <= size);
+    std::copy (input, input + count, samples);
+    std::fill (samples + count, samples + size, 0.0f);
+    fftwf_execute (forwardPlan);
+
+    float* __restrict bin = bins;
+
+    for (size_t k = 0; k <= size / 2; ++k)
+    {
+        const float re = bin[2 * k], im = bin[2 * k + 1];
+        bin[2 * k] = re * re + im * im;
+        bin[2 * k + 1] = 0.0f;
+    }
+
+    fftwf_execute (inversePlan);
+
+    const float scale = 1.0f / (float) size;
+    const float* __restrict result = samples;
+    float* __restrict scaled = output;
+
+    for (size_t k = 0; k < size; ++k)
+        scaled[k] = result[k] * scale;
+}

@@ -25,6 +25,10 @@ public:
     // re, im: N/2 + 1 values each; output: N samples.
     void inverse (float* output, const float* re, const float* im) noexcept;
 
+    // inverse (|forward (x)|^2) in one pass over the transform's own storage, for x = the count input
+    // samples followed by zeros: the circular autocorrelation of x. output: N samples.
+    void autocorrelate (const float* input, size_t count, float* output) noexcept;
+
 private:
     void release() noexcept;
 
