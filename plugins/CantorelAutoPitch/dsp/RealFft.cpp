@@ -93,13 +93,7 @@ void RealFft::inverse (float* output, const float* re, const float* im) noexcept
 
     // The inverse plan overwrites its input; bins is scratch.
     fftwf_execute (inversePlan);
-
-    const float scale = 1.0f / (float) size;
-    const float* __restrict result = samples;
-    float* __restrict scaled = output;
-
-    for (size_t k = 0; k < size; ++k)
-        scaled[k] = result[k] * scale;
+    readScaled (output);
 }
 
 void RealFft::autocorrelate (const float* input, size_t count, float* output) noexcept
@@ -119,7 +113,11 @@ void RealFft::autocorrelate (const float* input, size_t count, float* output) no
     }
 
     fftwf_execute (inversePlan);
+    readScaled (output);
+}
 
+void RealFft::readScaled (float* output) const noexcept
+{
     const float scale = 1.0f / (float) size;
     const float* __restrict result = samples;
     float* __restrict scaled = output;

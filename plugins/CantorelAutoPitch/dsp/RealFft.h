@@ -31,6 +31,7 @@ public:
 
 private:
     void release() noexcept;
+    void readScaled (float* output) const noexcept; // the inverse's result times 1/N
 
     fftwf_plan forwardPlan = nullptr;
     fftwf_plan inversePlan = nullptr;
