@@ -87,7 +87,7 @@ static int runBench (int argc, char** argv)
     }
 
     constexpr double seconds = 10.0;
-    std::printf ("48 kHz stereo, %.0f s of noise per measurement; x RT = seconds of audio per CPU second\n\n", seconds);
+    std::printf ("48 kHz stereo, %.0f s of noise per measurement, best of 3; x RT = seconds of audio per CPU second\n\n", seconds);
     std::printf ("%-36s %10s %10s %12s %14s %10s\n", "plug-in", "x RT @64", "x RT @512", "worst@64 %", "create+prep ms", "editor ms");
 
     for (const auto& bundle : bundles)
@@ -101,8 +101,8 @@ static int runBench (int argc, char** argv)
         }
 
         const auto name = plugin->getName();
-        const auto small = bench::measureProcessing (*plugin, 64, seconds);
-        const auto large = bench::measureProcessing (*plugin, 512, seconds);
+        const auto small = bench::measureProcessingBestOf (*plugin, 64, seconds);
+        const auto large = bench::measureProcessingBestOf (*plugin, 512, seconds);
         const auto lifecycle = bench::measureLifecycleMs (bundle);
         mg::host::prepareHosted (*plugin, 48000.0, 512, 2, 2);
         const auto editor = bench::measureEditorOpenMs (*plugin);
@@ -119,8 +119,8 @@ static int runBench (int argc, char** argv)
                 for (const auto& text : variant.texts)
                 {
                     parameter->setValue (parameter->getValueForText (text));
-                    row ("  " + variant.parameter + " " + text, bench::measureProcessing (*plugin, 64, seconds),
-                         bench::measureProcessing (*plugin, 512, seconds), 0, 0);
+                    row ("  " + variant.parameter + " " + text, bench::measureProcessingBestOf (*plugin, 64, seconds),
+                         bench::measureProcessingBestOf (*plugin, 512, seconds), 0, 0);
                 }
             }
         }

@@ -51,6 +51,18 @@ ProcessingCost measureProcessing (juce::AudioPluginInstance& plugin, int block, 
     return cost;
 }
 
+ProcessingCost measureProcessingBestOf (juce::AudioPluginInstance& plugin, int block, double seconds, int rounds)
+{
+    auto best = measureProcessing (plugin, block, seconds);
+    for (int round = 1; round < rounds; ++round)
+    {
+        const auto next = measureProcessing (plugin, block, seconds);
+        best.realTimeFactor = juce::jmax (best.realTimeFactor, next.realTimeFactor);
+        best.worstBlockPercent = juce::jmin (best.worstBlockPercent, next.worstBlockPercent);
+    }
+    return best;
+}
+
 double measureLifecycleMs (const juce::File& bundle)
 {
     constexpr int rounds = 10;
