@@ -1,7 +1,8 @@
 #pragma once
 
+#include "dsp/ShifterDiagnostics.h"
+
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -9,8 +10,10 @@
 /** A fixed-capacity circular buffer of samples for one writer and one reader that never take a lock.
 
     One slot always stays empty, so a buffer made for n samples holds at most n. Requests larger than
-    the free space (write, zero) or the unread count (read, skip) are cut to what fits, reported with
-    one warning line on the standard error stream, and the number actually moved is returned.
+    the free space (write, zero) or the unread count (read, skip) are cut to what fits, recorded as one
+    warning in a diagnostics log (its line goes to the standard error stream when the log is drained),
+    and the number actually moved is returned. Each side records into its own log when writer and
+    reader run on different threads; one log serves both when they share a thread.
 
     The writer publishes new samples only with its final store of writeIndex, after a full fence; the
     reader frees slots only with its store of readIndex, after the copy-out. */
@@ -18,11 +21,15 @@ template <typename Sample>
 class RingBuffer
 {
 public:
-    explicit RingBuffer (int capacityInSamples)
+    RingBuffer (int capacityInSamples, ShifterDiagnostics& writerLog, ShifterDiagnostics& readerLog)
         : size ((capacityInSamples > 0 ? capacityInSamples : 0) + 1),
-          storage (allocateStorage (size))
+          storage (allocateStorage (size)),
+          writerDiagnostics (writerLog),
+          readerDiagnostics (readerLog)
     {
     }
+
+    RingBuffer (int capacityInSamples, ShifterDiagnostics& log) : RingBuffer (capacityInSamples, log, log) {}
 
     virtual ~RingBuffer() { std::free (storage); }
 
@@ -44,10 +51,10 @@ public:
     /** Drops everything unread; only while neither side is active. */
     void discardAll() noexcept { writeIndex.store (readIndex.load()); }
 
-    int write (const Sample* source, int n) noexcept { return put (source, n, "write"); }
-    int zero (int n) noexcept { return put (nullptr, n, "zero"); }
-    int read (Sample* destination, int n) noexcept { return take (destination, n, "read"); }
-    int skip (int n) noexcept { return take (nullptr, n, "skip"); }
+    int write (const Sample* source, int n) noexcept { return put (source, n, ShifterDiagnostics::Kind::ringWrite); }
+    int zero (int n) noexcept { return put (nullptr, n, ShifterDiagnostics::Kind::ringZero); }
+    int read (Sample* destination, int n) noexcept { return take (destination, n, ShifterDiagnostics::Kind::ringRead); }
+    int skip (int n) noexcept { return take (nullptr, n, ShifterDiagnostics::Kind::ringSkip); }
 
 private:
     static Sample* allocateStorage (int slots)
@@ -74,15 +81,14 @@ private:
         return r > w ? space - size : space;
     }
 
-    int put (const Sample* source, int n, const char* operation) noexcept
+    int put (const Sample* source, int n, ShifterDiagnostics::Kind operation) noexcept
     {
         const auto w = writeIndex.load (std::memory_order_relaxed);
         const auto space = writable (w, readIndex.load (std::memory_order_acquire));
 
         if (n > space)
         {
-            std::fprintf (stderr, "WARNING: RingBuffer::%s: %d requested, only room for %d\n", operation, n, space);
-            std::fflush (stderr);
+            writerDiagnostics.record (operation, n, space);
             n = space;
         }
 
@@ -103,15 +109,14 @@ private:
         return n;
     }
 
-    int take (Sample* destination, int n, const char* operation) noexcept
+    int take (Sample* destination, int n, ShifterDiagnostics::Kind operation) noexcept
     {
         const auto r = readIndex.load (std::memory_order_relaxed);
         const auto available = readable (writeIndex.load (std::memory_order_acquire), r);
 
         if (n > available)
         {
-            std::fprintf (stderr, "WARNING: RingBuffer::%s: %d requested, only %d available\n", operation, n, available);
-            std::fflush (stderr);
+            readerDiagnostics.record (operation, n, available);
             n = available;
         }
 
@@ -149,6 +154,8 @@ private:
 
     const int size;
     Sample* const storage;
+    ShifterDiagnostics& writerDiagnostics;
+    ShifterDiagnostics& readerDiagnostics;
     std::atomic<int> writeIndex { 0 };
     std::atomic<int> readIndex { 0 };
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace
 {
@@ -56,25 +55,28 @@ std::size_t RubberBandR3PitchShifter::reserveFor (int rate, std::size_t startDel
     return std::max (standardReserve, nextPowerOfTwo (startDelay + samplesRequired + chunkSize));
 }
 
-RubberBandR3PitchShifter::RubberBandR3PitchShifter (int rate, std::size_t channels)
-    : RubberBandR3PitchShifter (makeRubberBandStretcher (rate, std::max<std::size_t> (channels, 1)), rate, channels)
+RubberBandR3PitchShifter::RubberBandR3PitchShifter (int rate, std::size_t channels, ShifterDiagnostics* log)
+    : RubberBandR3PitchShifter (makeRubberBandStretcher (rate, std::max<std::size_t> (channels, 1)), rate, channels, log)
 {
 }
 
-RubberBandR3PitchShifter::RubberBandR3PitchShifter (std::unique_ptr<PitchStretcher> stretcherToUse, int rate, std::size_t channels)
+RubberBandR3PitchShifter::RubberBandR3PitchShifter (std::unique_ptr<PitchStretcher> stretcherToUse, int rate, std::size_t channels,
+                                                    ShifterDiagnostics* log)
     : latencyReserve (reserveFor (rate, stretcherToUse->getStartDelay(), stretcherToUse->getSamplesRequired())),
       ringSize (2 * latencyReserve + chunkSize),
       sampleRate (rate),
       channelCount (std::max<std::size_t> (channels, 1)),
       inputs (channelCount, nullptr),
       outputs (channelCount, nullptr),
+      ownDiagnostics (log == nullptr ? std::make_unique<ShifterDiagnostics>() : nullptr),
+      diagnostics (log == nullptr ? *ownDiagnostics : *log),
       stretcher (std::move (stretcherToUse)),
       inputPointers (channelCount, nullptr),
       scratchPointers (channelCount, nullptr)
 {
     for (std::size_t c = 0; c < channelCount; ++c)
     {
-        outputRings.push_back (std::make_unique<RingBuffer<float>> (static_cast<int> (ringSize)));
+        outputRings.push_back (std::make_unique<RingBuffer<float>> (static_cast<int> (ringSize), diagnostics));
         scratch.emplace_back (ringSize, 0.0f);
         scratchPointers[c] = scratch[c].data();
     }
@@ -179,11 +181,8 @@ void RubberBandR3PitchShifter::pull (std::size_t k, std::size_t offset)
         if (available > space)
         {
             if (overflowRun.shouldReport())
-            {
-                std::fprintf (stderr, "RubberBandR3PitchShifter::runImpl: buffer is not large enough: size = %d, chunk = %d, space = %d (buffer contains %d unread)\n",
-                              firstRing.capacity(), available, space, firstRing.readableCount());
-                std::fflush (stderr);
-            }
+                diagnostics.record (ShifterDiagnostics::Kind::bufferTooSmall, firstRing.capacity(), available, space,
+                                    firstRing.readableCount());
             available = space;
         }
 
@@ -197,10 +196,8 @@ void RubberBandR3PitchShifter::pull (std::size_t k, std::size_t offset)
     }
 
     if (processed < k && stallRun.shouldReport())
-    {
-        std::fprintf (stderr, "RubberBandR3PitchShifter::runImpl: stretcher stalled: fed = %zu, chunk = %zu\n", processed, k);
-        std::fflush (stderr);
-    }
+        diagnostics.record (ShifterDiagnostics::Kind::stretcherStalled, static_cast<std::int64_t> (processed),
+                            static_cast<std::int64_t> (k));
 }
 
 void RubberBandR3PitchShifter::deliver (std::size_t k, std::size_t offset)
@@ -213,10 +210,7 @@ void RubberBandR3PitchShifter::deliver (std::size_t k, std::size_t offset)
         const auto have = ring.readableCount();
 
         if (have < wanted && c == 0 && underrunRun.shouldReport())
-        {
-            std::fprintf (stderr, "RubberBandR3PitchShifter::runImpl: buffer underrun: required = %d, available = %d\n", wanted, have);
-            std::fflush (stderr);
-        }
+            diagnostics.record (ShifterDiagnostics::Kind::bufferUnderrun, wanted, have);
 
         ring.read (outputs[c] + offset, std::min (wanted, have));
     }

@@ -2,10 +2,12 @@
 
 #include "dsp/PitchStretcher.h"
 #include "dsp/RingBuffer.h"
+#include "dsp/ShifterDiagnostics.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 /** Real-time pitch and formant shifter around a stretcher (Rubber Band's R3 engine in the plug-in).
@@ -18,15 +20,18 @@
 
     Before each runBlock the caller points `inputs`, `outputs` (which may equal `inputs`) and the five
     control ports at its own data; the ports are read only during runBlock. Nothing allocates after
-    construction. Faults are reported as single lines on the standard error stream, once for each run
-    of chunks in which they occur, and processing goes on. */
+    construction. Faults are recorded in a diagnostics log, once for each run of chunks in which they
+    occur, and processing goes on; nothing is printed while processing. Their single lines reach the
+    standard error stream when the log is drained (drainDiagnostics, or the owner of a shared log). */
 class RubberBandR3PitchShifter
 {
 public:
-    RubberBandR3PitchShifter (int sampleRate, std::size_t channelCount);
+    /** Records into `log` when given (it must outlive the engine), else into a log of its own. */
+    RubberBandR3PitchShifter (int sampleRate, std::size_t channelCount, ShifterDiagnostics* log = nullptr);
 
     /** For the tests: runs on the given stretcher, made for the same rate and channel count. */
-    RubberBandR3PitchShifter (std::unique_ptr<PitchStretcher> stretcherToUse, int sampleRate, std::size_t channelCount);
+    RubberBandR3PitchShifter (std::unique_ptr<PitchStretcher> stretcherToUse, int sampleRate, std::size_t channelCount,
+                              ShifterDiagnostics* log = nullptr);
 
     ~RubberBandR3PitchShifter();
 
@@ -38,6 +43,13 @@ public:
 
     /** The reserve for a rate, from the stretcher's start delay and required input at pitch 1. */
     static std::size_t reserveFor (int sampleRate, std::size_t startDelay, std::size_t samplesRequired);
+
+    /** Hands the lines of the recorded diagnostics to `sink (const char*)`; never on the audio thread. */
+    template <typename Sink>
+    std::size_t drainDiagnostics (Sink&& sink) { return diagnostics.drain (std::forward<Sink> (sink)); }
+
+    /** Prints the recorded diagnostics on the standard error stream; never on the audio thread. */
+    std::size_t drainDiagnostics() { return diagnostics.drainToStandardError(); }
 
     static constexpr std::size_t chunkSize = 1024;
 
@@ -65,7 +77,7 @@ private:
     void pull (std::size_t k, std::size_t offset);
     void deliver (std::size_t k, std::size_t offset);
 
-    /** Prints a diagnostic only when its condition was absent on the previous chunk. */
+    /** Reports a diagnostic only when its condition was absent on the previous chunk. */
     struct FaultRun
     {
         bool seenThisChunk = false, seenLastChunk = false;
@@ -73,6 +85,8 @@ private:
         void endChunk() noexcept;
     };
 
+    std::unique_ptr<ShifterDiagnostics> ownDiagnostics;
+    ShifterDiagnostics& diagnostics;
     std::unique_ptr<PitchStretcher> stretcher;
     std::vector<std::unique_ptr<RingBuffer<float>>> outputRings;
     std::vector<std::vector<float>> scratch;

@@ -49,12 +49,18 @@ void TrillbugPitchShifterAudioProcessor::prepareProcessing (double sampleRate, i
     const auto outputs = getTotalNumOutputChannels();
 
     shifter.reset();
-    shifter = std::make_unique<RubberBandR3PitchShifter> (static_cast<int> (sampleRate), static_cast<size_t> (juce::jmax (1, inputs)));
+    shifter = std::make_unique<RubberBandR3PitchShifter> (static_cast<int> (sampleRate), static_cast<size_t> (juce::jmax (1, inputs)),
+                                                          &diagnostics);
     const auto latency = static_cast<int> (shifter->latencyReserve);
     setLatencySamples (latency);
 
     driveFilterMix.prepare ({ sampleRate, static_cast<juce::uint32> (maximumBlockSize), static_cast<juce::uint32> (outputs) }, latency);
     wet.setSize (juce::jmax (1, inputs, outputs), maximumBlockSize);
+}
+
+void TrillbugPitchShifterAudioProcessor::releaseResources()
+{
+    diagnosticsPrinter.printWaiting();
 }
 
 void TrillbugPitchShifterAudioProcessor::updateParameters()

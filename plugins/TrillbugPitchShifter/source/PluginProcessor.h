@@ -2,7 +2,9 @@
 
 #include "dsp/DriveFilterMixStage.h"
 #include "dsp/RubberBandR3PitchShifter.h"
+#include "dsp/ShifterDiagnostics.h"
 #include "frame/processor/PluginProcessor.h"
+#include "source/DiagnosticsPrinter.h"
 
 class TrillbugPitchShifterAudioProcessor : public mg::PluginProcessor
 {
@@ -10,6 +12,12 @@ public:
     TrillbugPitchShifterAudioProcessor();
 
     juce::AudioProcessorEditor* createEditor() override;
+
+    /** Prints the engine's waiting diagnostics before letting the resources go. */
+    void releaseResources() override;
+
+    /** Where the engine records its diagnostics; the message thread prints them. */
+    ShifterDiagnostics& getDiagnostics() noexcept { return diagnostics; }
 
     static ParameterLayout createParameterLayout();
 
@@ -26,6 +34,10 @@ private:
     void processAudio (juce::AudioBuffer<float>& buffer) override;
     void updateParameters() override;
 
+    // Declared before the engine, which records into it, so that both outlive it; the printer's
+    // last pass runs after the engine is gone.
+    ShifterDiagnostics diagnostics;
+    DiagnosticsPrinter diagnosticsPrinter { diagnostics };
     DriveFilterMixStage driveFilterMix;
     std::unique_ptr<RubberBandR3PitchShifter> shifter; // made in every prepareToPlay
     juce::AudioBuffer<float> wet;

@@ -1,4 +1,5 @@
 #include "dsp/RingBuffer.h"
+#include "tests/DiagnosticsCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+using trillbug::test::printedOnlyWhenDrained;
 
 namespace
 {
@@ -20,7 +23,8 @@ std::vector<float> ramp (int n, float start = 1.0f)
 
 TEST (RingBuffer, HoldsExactlyItsCapacityAndRefusesMore)
 {
-    RingBuffer<float> ring (4);
+    ShifterDiagnostics log;
+    RingBuffer<float> ring (4, log);
     EXPECT_EQ (ring.capacity(), 4);
     EXPECT_EQ (ring.writableCount(), 4);
     EXPECT_EQ (ring.readableCount(), 0);
@@ -30,9 +34,8 @@ TEST (RingBuffer, HoldsExactlyItsCapacityAndRefusesMore)
     EXPECT_EQ (ring.readableCount(), 4);
     EXPECT_EQ (ring.writableCount(), 0);
 
-    testing::internal::CaptureStderr();
-    EXPECT_EQ (ring.write (values.data() + 4, 1), 0);
-    EXPECT_EQ (testing::internal::GetCapturedStderr(), "WARNING: RingBuffer::write: 1 requested, only room for 0\n");
+    EXPECT_EQ (printedOnlyWhenDrained (log, [&] { EXPECT_EQ (ring.write (values.data() + 4, 1), 0); }),
+               "WARNING: RingBuffer::write: 1 requested, only room for 0\n");
 
     std::array<float, 2> out {};
     EXPECT_EQ (ring.read (out.data(), 2), 2);
@@ -44,7 +47,8 @@ TEST (RingBuffer, HoldsExactlyItsCapacityAndRefusesMore)
 
 TEST (RingBuffer, WrapsAroundInOrder)
 {
-    RingBuffer<float> ring (5);
+    ShifterDiagnostics log;
+    RingBuffer<float> ring (5, log);
     std::vector<float> out (5, 0.0f);
 
     // Move the indices near the end of the storage, then let writes and reads run across it.
@@ -62,6 +66,7 @@ TEST (RingBuffer, WrapsAroundInOrder)
     EXPECT_EQ (out, (std::vector<float> { 103.0f, 1.0f, 2.0f, 3.0f, 0.0f }));
     EXPECT_EQ (ring.readableCount(), 0);
     EXPECT_EQ (ring.writableCount(), 5);
+    EXPECT_EQ (log.drainToStandardError(), 0u);
 }
 
 TEST (RingBuffer, OversizedRequestsAreCutWithOneWarningLine)
@@ -90,30 +95,33 @@ TEST (RingBuffer, OversizedRequestsAreCutWithOneWarningLine)
 
     for (const auto& c : cases)
     {
-        RingBuffer<float> ring (4);
+        ShifterDiagnostics log;
+        RingBuffer<float> ring (4, log);
         ASSERT_EQ (ring.zero (c.preload), c.preload);
 
         std::vector<float> data (8, 7.0f);
-        testing::internal::CaptureStderr();
-        EXPECT_EQ (c.operation (ring, data.data(), c.requested), c.expectedMoved) << c.name;
-        EXPECT_EQ (testing::internal::GetCapturedStderr(), c.expectedWarning) << c.name;
+        const auto printed = printedOnlyWhenDrained (log, [&] {
+            EXPECT_EQ (c.operation (ring, data.data(), c.requested), c.expectedMoved) << c.name;
+        });
+        EXPECT_EQ (printed, c.expectedWarning) << c.name;
     }
 }
 
 TEST (RingBuffer, ReadFromEmptyLeavesDestinationUntouched)
 {
-    RingBuffer<float> ring (8);
+    ShifterDiagnostics log;
+    RingBuffer<float> ring (8, log);
     std::array<float, 3> out { 5.0f, 6.0f, 7.0f };
 
-    testing::internal::CaptureStderr();
-    EXPECT_EQ (ring.read (out.data(), 3), 0);
-    EXPECT_EQ (testing::internal::GetCapturedStderr(), "WARNING: RingBuffer::read: 3 requested, only 0 available\n");
+    EXPECT_EQ (printedOnlyWhenDrained (log, [&] { EXPECT_EQ (ring.read (out.data(), 3), 0); }),
+               "WARNING: RingBuffer::read: 3 requested, only 0 available\n");
     EXPECT_EQ (out, (std::array<float, 3> { 5.0f, 6.0f, 7.0f }));
 }
 
 TEST (RingBuffer, DiscardAllEmptiesTheBuffer)
 {
-    RingBuffer<float> ring (6);
+    ShifterDiagnostics log;
+    RingBuffer<float> ring (6, log);
     const auto values = ramp (6);
     ring.write (values.data(), 4);
     ring.skip (1);
@@ -133,7 +141,8 @@ TEST (RingBuffer, OneWriterAndOneReaderThreadLoseNothing)
 {
     // Values stay exact in float below 2^24.
     constexpr int total = 4'000'000;
-    RingBuffer<float> ring (1000);
+    ShifterDiagnostics writerLog, readerLog; // one recording thread per log
+    RingBuffer<float> ring (1000, writerLog, readerLog);
 
     std::thread writer ([&ring] {
         std::array<float, 333> chunk {};
@@ -175,4 +184,5 @@ TEST (RingBuffer, OneWriterAndOneReaderThreadLoseNothing)
     EXPECT_EQ (mismatches, 0);
     EXPECT_EQ (expected, total);
     EXPECT_EQ (ring.readableCount(), 0);
+    EXPECT_EQ (writerLog.drainToStandardError() + readerLog.drainToStandardError(), 0u) << "no request was cut";
 }

@@ -1,13 +1,17 @@
 // The engine's own logic, on a scripted stretcher: priming, chunking, ports, diagnostics.
 
 #include "dsp/RubberBandR3PitchShifter.h"
+#include "tests/DiagnosticsCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+using trillbug::test::printedOnlyWhenDrained;
 
 namespace
 {
@@ -101,6 +105,13 @@ struct Rig
 
         engine.runBlock (n);
         position += n;
+    }
+
+    /** Runs the blocks, expecting nothing printed meanwhile, and returns the lines the drain prints. */
+    std::string printedAfter (std::initializer_list<uint32_t> blocks)
+    {
+        return printedOnlyWhenDrained ([&] { for (const auto n : blocks) run (n); },
+                                       [this] { engine.drainDiagnostics(); });
     }
 
     ScriptedStretcher* fake; // owned by the engine
@@ -245,10 +256,7 @@ TEST (ShifterEngine, UnderrunIsReportedOncePerRunOnChannelZeroAndKeepsTheInput)
     rig.fake->starved = true;
     rig.run (8192); // the rings held one reserve: now they are empty
 
-    testing::internal::CaptureStderr();
-    rig.run (1024);
-    rig.run (3000);
-    const auto firstRun = testing::internal::GetCapturedStderr();
+    const auto firstRun = rig.printedAfter ({ 1024, 3000 });
     EXPECT_EQ (firstRun, "RubberBandR3PitchShifter::runImpl: buffer underrun: required = 1024, available = 0\n");
 
     // What a starved chunk lacks keeps what the output held: here the unshifted input.
@@ -258,10 +266,7 @@ TEST (ShifterEngine, UnderrunIsReportedOncePerRunOnChannelZeroAndKeepsTheInput)
     rig.run (1024); // catches up: the rings hold 12216 samples again
     rig.fake->starved = true;
 
-    testing::internal::CaptureStderr();
-    rig.run (8192);
-    rig.run (8192);
-    const auto secondRun = testing::internal::GetCapturedStderr();
+    const auto secondRun = rig.printedAfter ({ 8192, 8192 });
     EXPECT_EQ (secondRun, "RubberBandR3PitchShifter::runImpl: buffer underrun: required = 1024, available = 952\n");
 }
 
@@ -271,9 +276,7 @@ TEST (ShifterEngine, PullLoopEndsWhenTheRingsAreFullAndNoInputIsWanted)
     rig.fake->endlessOutput = true;
     rig.fake->required = 0;
 
-    testing::internal::CaptureStderr();
-    rig.run (4096);
-    const auto output = testing::internal::GetCapturedStderr();
+    const auto output = rig.printedAfter ({ 4096 });
 
     EXPECT_NE (output.find ("RubberBandR3PitchShifter::runImpl: buffer is not large enough: size = 17408, chunk = 1048576, space = 17408 (buffer contains 0 unread)\n"),
                std::string::npos) << output;

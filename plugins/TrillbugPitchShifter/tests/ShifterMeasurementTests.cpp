@@ -2,6 +2,7 @@
 // no allocation once primed.
 
 #include "dsp/RubberBandR3PitchShifter.h"
+#include "tests/DiagnosticsCapture.h"
 #ifndef TRILLBUG_SANITIZED_BUILD
 #include "tests/SystemAllocationCounter.h"
 #endif
@@ -161,18 +162,19 @@ TEST_P (ShifterAtRate, PitchAutomationNeverRunsTheOutputDry)
     float held = 0.0f;
     size_t nextJump = length / 2;
 
-    testing::internal::CaptureStderr();
-    run.process (audio, 512, [&] (size_t position) {
-        if (position < length / 2)
-            return static_cast<float> (24.0 * std::sin (twoPi * 0.4 * static_cast<double> (position) / rate));
-        if (position >= nextJump)
-        {
-            held = jump (random);
-            nextJump += static_cast<size_t> (rate) / 20;
-        }
-        return held;
-    });
-    EXPECT_EQ (testing::internal::GetCapturedStderr(), "");
+    const auto printed = trillbug::test::printedOnlyWhenDrained ([&] {
+        run.process (audio, 512, [&] (size_t position) {
+            if (position < length / 2)
+                return static_cast<float> (24.0 * std::sin (twoPi * 0.4 * static_cast<double> (position) / rate));
+            if (position >= nextJump)
+            {
+                held = jump (random);
+                nextJump += static_cast<size_t> (rate) / 20;
+            }
+            return held;
+        });
+    }, [&run] { run.engine.drainDiagnostics(); });
+    EXPECT_EQ (printed, "") << "no underrun, stall or overflow";
 
     float peak = 0.0f;
     for (size_t i = length - static_cast<size_t> (rate); i < length; ++i)
