@@ -8,12 +8,6 @@
 #include <string>
 #include <thread>
 
-// JUCE's own step of the message loop (juce_events), which the test program has no loop to run.
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
-
 using namespace mg::test;
 
 namespace
@@ -35,7 +29,7 @@ std::string printedByTimers()
     while (printed.empty() && std::chrono::steady_clock::now() < giveUp)
     {
         testing::internal::CaptureStderr();
-        while (juce::dispatchNextMessageOnSystemQueue (true)) {}
+        pumpMessages();
         printed += testing::internal::GetCapturedStderr();
         std::this_thread::sleep_for (std::chrono::milliseconds (10));
     }
