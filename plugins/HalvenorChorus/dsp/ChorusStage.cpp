@@ -12,13 +12,26 @@ void ChorusStage::prepare (const juce::dsp::ProcessSpec& spec)
     const auto samples = static_cast<int> (spec.maximumBlockSize);
     dry.setSize (channels, samples);
     wet.setSize (channels, samples);
+    frameGains.setSize (3, samples);
+
+    for (auto* value : { &mix, &inputGain, &outputGain })
+        value->prepare (spec.sampleRate, 0.02);
 
     updateFilters();
     for (auto& filter : lowPass)
         filter.reset();
 
     chorus.prepare (spec);
-    chorus.reset();
+}
+
+void ChorusStage::setInputGain (float decibels) noexcept
+{
+    inputGain.setTarget (mg::gainFromDecibels (decibels));
+}
+
+void ChorusStage::setOutputGain (float decibels) noexcept
+{
+    outputGain.setTarget (mg::gainFromDecibels (decibels));
 }
 
 void ChorusStage::updateFilters()
@@ -27,25 +40,37 @@ void ChorusStage::updateFilters()
     mg::setCoefficients (lowPass, juce::dsp::IIR::ArrayCoefficients<float>::makeLowPass (sampleRate, cutoff, 0.4f));
 }
 
-void ChorusStage::process (juce::AudioBuffer<float>& buffer, int numChannels, const std::atomic<float>& mixPercent)
+void ChorusStage::process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept
 {
     numChannels = juce::jmin (numChannels, buffer.getNumChannels(), wet.getNumChannels());
-    const auto numSamples = buffer.getNumSamples();
-    jassert (numSamples <= wet.getNumSamples());
+    const auto numSamples = juce::jmin (buffer.getNumSamples(), wet.getNumSamples());
 
-    mg::driveIntoCopies (buffer, dry, wet, numChannels, numSamples, mg::gainFromDecibels (inputDb.load()));
+    auto* inGains = frameGains.getWritePointer (0);
+    auto* mixes = frameGains.getWritePointer (1);
+    auto* outGains = frameGains.getWritePointer (2);
+    for (auto* value : { &mix, &inputGain, &outputGain })
+        value->beginBlock();
+    for (int n = 0; n < numSamples; ++n)
+    {
+        inGains[n] = inputGain.next();
+        mixes[n] = mix.next();
+        outGains[n] = outputGain.next();
+    }
+
+    for (int channel = 0; channel < numChannels; ++channel)
+    {
+        const auto* in = buffer.getReadPointer (channel);
+        auto* dryOut = dry.getWritePointer (channel);
+        auto* wetOut = wet.getWritePointer (channel);
+
+        for (int n = 0; n < numSamples; ++n)
+            dryOut[n] = wetOut[n] = mg::driveStage (in[n], inGains[n]);
+    }
 
     updateFilters();
 
-    chorus.setRate (rate);
-    chorus.setDepth (depth / 100.0f);
-    chorus.setCentreDelay (delay);
-    chorus.setFeedback (feedback / 100.0f);
-    chorus.setMix (1.0f);
-
-    auto wetBlock = juce::dsp::AudioBlock<float> (wet).getSubsetChannelBlock (0, (size_t) numChannels)
-                                                       .getSubBlock (0, (size_t) numSamples);
-    chorus.process (juce::dsp::ProcessContextReplacing<float> (wetBlock));
+    chorus.process (juce::dsp::AudioBlock<float> (wet).getSubsetChannelBlock (0, (size_t) numChannels)
+                                                      .getSubBlock (0, (size_t) numSamples));
 
     for (int channel = 0; channel < numChannels; ++channel)
     {
@@ -59,5 +84,13 @@ void ChorusStage::process (juce::AudioBuffer<float>& buffer, int numChannels, co
         }
     }
 
-    mg::mixThenDrive (buffer, dry, wet, numChannels, numSamples, mixPercent, mg::gainFromDecibels (outputDb.load()));
+    for (int channel = 0; channel < numChannels; ++channel)
+    {
+        const auto* dryIn = dry.getReadPointer (channel);
+        const auto* wetIn = wet.getReadPointer (channel);
+        auto* out = buffer.getWritePointer (channel);
+
+        for (int n = 0; n < numSamples; ++n)
+            out[n] = mg::driveStage (mg::dryWetMix (dryIn[n], wetIn[n], mixes[n]), outGains[n]);
+    }
 }
