@@ -14,9 +14,9 @@ namespace
     struct GlideRow
     {
         juce::String plugin;
-        std::vector<juce::String> parameters;                 // every continuous, sound-shaping one
-        std::vector<std::pair<juce::String, float>> setting {};  // plain values set first, e.g. a mode that brings the parameters in
-        juce::String pending {};                              // not empty: skipped for this reason
+        std::vector<juce::String> parameters;                     // every continuous, sound-shaping one
+        std::vector<std::pair<juce::String, float>> setting {};   // plain values set first: a mode that brings them in
+        juce::String pending {};                                  // not empty: skipped, for this reason
     };
 
     const std::vector<GlideRow>& glideTable()
@@ -28,22 +28,23 @@ namespace
             { "Bramblewick Stereo Enhancer", { "wideness", "lowBypass", "pan" } },
             { "Cantorel Auto Pitch", { "smooth" } },
             { "Glimmerly Air Enhancer", { "air", "gain" } },
-            { "Glimmerly Air Enhancer", { "freq" }, {}, "the frequency's glide is on its way" },
+            { "Glimmerly Air Enhancer", { "freq" }, {}, "the frequency does not glide yet" },
             { "Grimshell Clipper", { "gain", "output" } },
-            { "Grimshell Clipper", { "slope" }, {}, "the slope's glide is on its way" },
+            { "Grimshell Clipper", { "slope" }, {}, "the slope does not glide yet" },
             { "Grittleby Bitcrusher", { "bitDepthCrush", "bitCrushGain", "bitCrushMix" } },
             { "Halvenor Chorus", { "rate", "depth", "delay", "feedback", "mix", "input", "output" } },
-            { "Mincemill", { "input", "mix", "output" }, {}, "the gains' and mix's glides are on their way" },
+            { "Mincemill", { "input", "mix", "output" }, {}, "the gains and the mix do not glide yet" },
             { "Morphalune Formant Filter", { "width", "mix", "input", "aVowel", "eeVowel", "uVowel", "output" }, {},
-              "the gains', vowels', width's and mix's glides are on their way" },
+              "the gains, the vowels, the width and the mix do not glide yet" },
             { "Plumerin EQ", { "sub", "40_Hz", "160_Hz", "650_Hz", "2_5_kHz", "midAir", "highAir" } },
             { "Plumpkin Saturation", { "input", "compMix", "output" } },
             { "Slowmire Delay", { "feedback", "lowCut", "highCut", "delayMix" } },
-            { "Thumpwell Sidechain Effect", { "offset", "input", "mix", "output" }, {}, "the gains' and mix's glides are on their way" },
+            { "Thumpwell Sidechain Effect", { "offset" } },
+            { "Thumpwell Sidechain Effect", { "input", "mix", "output" }, {}, "the gains and the mix do not glide yet" },
             { "Trillbug Pitch Shifter", { "pitch", "formant", "filter", "drive", "trillbugMix" } },
             { "Wandrel Pitch Vibrato Effect", { "vibrato", "mix" } },
             { "Wandrel Pitch Vibrato Effect", { "speed" }, { { "sync", 0.0f } } },
-            { "Zorbex Sample Rate Degrader", { "degrade" }, {}, "the degrade's glide is on its way" },
+            { "Zorbex Sample Rate Degrader", { "degrade" }, {}, "the degrade does not glide yet" },
         };
         return rows;
     }
@@ -180,7 +181,10 @@ TEST (AutomationGlide, JumpsAndRampsAddNoHighContent)
         listed = true;
         if (row.pending.isNotEmpty())
         {
-            pending.add (row.parameters.front() + ": " + row.pending);
+            juce::StringArray ids;
+            for (const auto& id : row.parameters)
+                ids.add (id);
+            pending.add (ids.joinIntoString (", ") + ": " + row.pending);
             continue;
         }
 
@@ -219,8 +223,8 @@ TEST (AutomationGlide, FirstPreparationStartsAtTheParameters)
     // (moved and set back, as a restored state or a host does) hold the same values: no glide may
     // start from anywhere else, zero included, so both give the same tone from the first sample.
     static const std::map<juce::String, juce::String> pending {
-        { "Grittleby Bitcrusher", "its mix glides up from zero at the first preparation" },
-        { "Plumpkin Saturation", "its mix glides up from zero at the first preparation" },
+        { "Grittleby Bitcrusher", "its mix still glides up from zero at the first preparation" },
+        { "Plumpkin Saturation", "its mix still glides up from zero at the first preparation" },
     };
 
     auto fresh = createPlugin();
