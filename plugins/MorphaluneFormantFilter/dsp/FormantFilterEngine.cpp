@@ -4,6 +4,13 @@
 #include "frame/dsp/GainStages.h"
 #include <cmath>
 
+FormantFilterEngine::FormantFilterEngine() noexcept
+{
+    BandPasses::fill (formantLevels, 0.0f);
+    for (size_t k = 0; k < formantGainsDb.size(); ++k)
+        BandPasses::setLane (formantLevels, k, mg::gainFromDecibels (formantGainsDb[k]));
+}
+
 void FormantFilterEngine::prepare (double newSampleRate)
 {
     if (newSampleRate > 0.0 && std::isfinite (newSampleRate))
@@ -11,10 +18,6 @@ void FormantFilterEngine::prepare (double newSampleRate)
 
     for (auto* value : { &width, &aAmount, &eeAmount, &uAmount })
         value->prepare (static_cast<double> (sampleRate), rampSeconds);
-
-    BandPasses::fill (formantLevels, 0.0f);
-    for (size_t k = 0; k < formantGainsDb.size(); ++k)
-        BandPasses::setLane (formantLevels, k, mg::gainFromDecibels (formantGainsDb[k]));
 
     updateFilters();
     for (auto& filters : bandPasses)

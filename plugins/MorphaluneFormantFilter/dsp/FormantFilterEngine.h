@@ -25,6 +25,8 @@ public:
     static constexpr double rampSeconds = 0.02;
     static constexpr int designInterval = 16;
 
+    FormantFilterEngine() noexcept;
+
     /** Clears the filters, ends any ramp at the latest values and designs the filters for the rate
         (a rate that is not positive and finite keeps the previous one, 44.1 kHz at first). */
     void prepare (double sampleRate);
