@@ -2,6 +2,7 @@
 #include "frame/dsp/Decibels.h"
 #include "frame/dsp/FilterLimits.h"
 #include "frame/dsp/GainStages.h"
+#include <algorithm>
 #include <cmath>
 
 FormantFilterEngine::FormantFilterEngine() noexcept
@@ -62,20 +63,50 @@ void FormantFilterEngine::design (const Design& values)
     }
 }
 
-void FormantFilterEngine::processFrame (float* const* channels, int numChannels, int frame) noexcept
+float FormantFilterEngine::formantSum (size_t parity, float x) noexcept
 {
+    // Formant k's gained band-pass, summed for k = 1, 2, 3 in this order.
+    BandPasses::Lanes formants;
+    bandPasses[parity].process (x, formants);
+    for (size_t r = 0; r < formants.size(); ++r)
+        formants[r] = formants[r] * formantLevels[r];
+
+    return BandPasses::lane (formants, 0) + BandPasses::lane (formants, 1) + BandPasses::lane (formants, 2);
+}
+
+void FormantFilterEngine::shapeChunk (float* samples, size_t parity, int length) const noexcept
+{
+    const auto& sums = formantSums[parity];
+    for (int i = 0; i < length; ++i)
+        samples[i] = (formantGains[(size_t) i] * mg::softClipAndLimit (sums[(size_t) i]) + samples[i]) * sumGains[(size_t) i];
+}
+
+void FormantFilterEngine::processChunk (float* const* channels, int numChannels, int start, int length) noexcept
+{
+    if (numChannels == 2)
+    {
+        // Both channels frame by frame: their filters are independent, so their steps overlap.
+        auto* left = channels[0] + start;
+        auto* right = channels[1] + start;
+        for (int i = 0; i < length; ++i)
+        {
+            formantSums[0][(size_t) i] = formantSum (0, left[i]);
+            formantSums[1][(size_t) i] = formantSum (1, right[i]);
+        }
+
+        shapeChunk (left, 0, length);
+        shapeChunk (right, 1, length);
+        return;
+    }
+
     for (int channel = 0; channel < numChannels; ++channel)
     {
-        auto& sample = channels[channel][frame];
-        const auto x = sample;
+        auto* samples = channels[channel] + start;
+        const auto parity = (size_t) (channel & 1);
+        for (int i = 0; i < length; ++i)
+            formantSums[parity][(size_t) i] = formantSum (parity, samples[i]);
 
-        BandPasses::Lanes formants;
-        bandPasses[(size_t) (channel & 1)].process (x, formants);
-        for (size_t r = 0; r < formants.size(); ++r)
-            formants[r] = formants[r] * formantLevels[r];
-
-        const auto sum = BandPasses::lane (formants, 0) + BandPasses::lane (formants, 1) + BandPasses::lane (formants, 2);
-        sample = (formantGain * mg::softClipAndLimit (sum) + x) * sumGain;
+        shapeChunk (samples, parity, length);
     }
 }
 
@@ -92,31 +123,38 @@ void FormantFilterEngine::process (juce::AudioBuffer<float>& buffer, int numChan
         ramping = ramping || value->isRamping();
     }
 
-    if (! ramping)
-    {
-        // At rest: a new design only when a value was reached without a ramp.
-        if (currentDesign() != designed)
-            updateFilters();
-
-        for (int n = 0; n < numSamples; ++n)
-            processFrame (channels, numChannels, n);
-        return;
-    }
-
-    for (int start = 0; start < numSamples; start += designInterval)
-    {
+    // At rest, a new design only when a value was reached without a ramp; while a ramp runs, the
+    // filters follow every designInterval frames and the gains every frame.
+    if (! ramping && currentDesign() != designed)
         updateFilters();
 
-        for (int n = start; n < juce::jmin (numSamples, start + designInterval); ++n)
+    const auto step = ramping ? designInterval : chunkLength;
+    for (int start = 0; start < numSamples; start += step)
+    {
+        const auto length = juce::jmin (step, numSamples - start);
+
+        if (ramping)
         {
-            width.next();
-            const auto a = aAmount.next() / 100.0f, e = eeAmount.next() / 100.0f, u = uAmount.next() / 100.0f;
-            setGains (juce::jmax (a, e, u));
-            processFrame (channels, numChannels, n);
+            updateFilters();
+            for (int i = 0; i < length; ++i)
+            {
+                width.next();
+                const auto a = aAmount.next() / 100.0f, e = eeAmount.next() / 100.0f, u = uAmount.next() / 100.0f;
+                setGains (juce::jmax (a, e, u));
+                formantGains[(size_t) i] = formantGain;
+                sumGains[(size_t) i] = sumGain;
+            }
         }
+        else
+        {
+            std::fill_n (formantGains.begin(), length, formantGain);
+            std::fill_n (sumGains.begin(), length, sumGain);
+        }
+
+        processChunk (channels, numChannels, start, length);
     }
 
     // The ramps may have ended within the block: the filters follow where they came to rest.
-    if (currentDesign() != designed)
+    if (ramping && currentDesign() != designed)
         updateFilters();
 }

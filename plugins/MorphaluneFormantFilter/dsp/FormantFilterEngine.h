@@ -57,7 +57,9 @@ private:
     Design currentDesign() const noexcept;
     void design (const Design& values);
     void setGains (float strongestAmount) noexcept;
-    void processFrame (float* const* channels, int numChannels, int frame) noexcept;
+    float formantSum (size_t parity, float x) noexcept;
+    void processChunk (float* const* channels, int numChannels, int start, int length) noexcept;
+    void shapeChunk (float* samples, size_t parity, int length) const noexcept;
 
     float sampleRate = 44100.0f;
     Formants formantFrequencies = vowelA;
@@ -65,4 +67,9 @@ private:
     Design designed {};
     BandPasses::Lanes formantLevels;
     std::array<BandPasses, 2> bandPasses; // even channels, odd channels
+
+    // Work space of one chunk: the band-passes' sum per channel parity, the gains per frame.
+    static constexpr int chunkLength = 64;
+    std::array<std::array<float, chunkLength>, 2> formantSums {};
+    std::array<float, chunkLength> formantGains {}, sumGains {};
 };
