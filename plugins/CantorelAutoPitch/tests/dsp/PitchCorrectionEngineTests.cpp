@@ -234,8 +234,8 @@ TEST (PitchCorrectionEngine, PullsASteadyToneToTheNearestAllowedNote)
 TEST (PitchCorrectionEngine, DetectsOnTheAnalysisRecordInTimeOrder)
 {
     // A low tone whose period is long against the record: read across the ring's seam, its pitch
-    // comes out up to about 80 cents off; in time order within 10 (the detector's low-pitch
-    // sharpness is most of that).
+    // comes out up to about 80 cents off; in time order within a few cents (what is left is where
+    // each record cuts the wave).
     PitchCorrectionEngine engine;
     engine.prepare (44100.0);
     const auto tone = makeSine (82.5, 44100.0, 22050);
@@ -251,7 +251,7 @@ TEST (PitchCorrectionEngine, DetectsOnTheAnalysisRecordInTimeOrder)
             worst = std::max (worst, std::abs (centsBetween (engine.getCurrentPitch(), 82.5)));
     }
 
-    EXPECT_LT (worst, 15.0);
+    EXPECT_LT (worst, 6.0);
 }
 
 TEST (PitchCorrectionEngine, SmoothingSetsTheRampLength)
