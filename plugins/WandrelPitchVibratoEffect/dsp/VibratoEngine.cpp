@@ -36,11 +36,6 @@ float VibratoEngine::noteRateHz (float bpm) const noexcept
     return 1.0f / ((60.0f / bpm) * noteBeats[(size_t) note]);
 }
 
-float VibratoEngine::rateHz (float bpm, float freeRateHz) const noexcept
-{
-    return juce::jlimit (minRateHz, maxRateHz, syncValue >= 0.5f ? noteRateHz (bpm) : freeRateHz);
-}
-
 void VibratoEngine::process (juce::AudioBuffer<float>& buffer, float bpm) noexcept
 {
     const auto numChannels = juce::jmin (buffer.getNumChannels(), delayBuffer.getNumChannels());
@@ -58,8 +53,8 @@ void VibratoEngine::process (juce::AudioBuffer<float>& buffer, float bpm) noexce
 
     for (int n = 0; n < numSamples; ++n)
     {
-        const auto free = speedHz.next();
-        const auto increment = synced ? syncedIncrement : juce::jlimit (minRateHz, maxRateHz, free) * twoPi / sampleRate;
+        const auto freeRate = speedHz.next(); // stepped in sync too: it is where its parameter is when sync goes off
+        const auto increment = synced ? syncedIncrement : juce::jlimit (minRateHz, maxRateHz, freeRate) * twoPi / sampleRate;
         const auto sweep = ((std::sin (phase) + 1.0f) * 0.5f * depthMs.next()) / 1000.0f * sampleRate;
         const auto delay = juce::jlimit (0.0f, maxDelay, sweep);
 

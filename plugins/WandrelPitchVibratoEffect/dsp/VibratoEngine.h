@@ -24,9 +24,6 @@ struct VibratoEngine
         ends running glides at their targets. */
     void prepare (double newSampleRate, int maximumBlockSize, int numChannels);
 
-    /** The oscillator's rate for this tempo and free rate, limited to 0.01 to 50 Hz. */
-    float rateHz (float bpm, float freeRateHz) const noexcept;
-
     /** One oscillator cycle per note length of "speedSynced" at this tempo (120 bpm when it is not above 0). */
     float noteRateHz (float bpm) const noexcept;
 
