@@ -44,6 +44,12 @@ public:
 
     float current() const noexcept { return smoother.getCurrentValue(); }
 
+    /** Audio thread: whether a ramp is running, so that next() would still move the value. */
+    bool isGliding() const noexcept { return smoother.isSmoothing(); }
+
+    /** Audio thread: where the running ramp ends (the target handed over at the block start). */
+    float destination() const noexcept { return smoother.getTargetValue(); }
+
 private:
     juce::SmoothedValue<float> smoother;
     RelaxedAtomic<float> target;
