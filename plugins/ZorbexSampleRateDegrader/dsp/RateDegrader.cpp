@@ -18,11 +18,10 @@ void RateDegrader::prepare (int maximumBlockSize, int fadeSamples)
     kept.setSize (maxChannels, juce::jmax (blockSize, restartLength) + 4);
     degraded.setSize (maxChannels, juce::jmax (blockSize, restartLength));
     recent.setSize (maxChannels, restartLength);
-    recent.clear();
     shares.assign ((size_t) blockSize, 0.0f);
 
     fadeStep = fadeSamples > 0 ? 1.0f / static_cast<float> (fadeSamples) : 1.0f;
-    shareKnown = false;
+    started = false;
     reset();
 }
 
@@ -58,13 +57,17 @@ void RateDegrader::processWith (juce::AudioBuffer<float>& buffer, int channels, 
         || numSamples + waiting + 1 > kept.getNumSamples())
         return;
 
-    // The first block after preparing starts where it is heading, without a fade.
-    const auto shareTarget = degrades (destination) ? 1.0f : 0.0f;
-    if (! shareKnown)
+    // The first block after preparing starts where its ratio is, without a fade; there was no
+    // input before it, so its first sample stands for that input.
+    if (! started)
     {
-        degradedShare = shareTarget;
-        shareKnown = true;
+        degradedShare = degrades (ratioAt (0)) ? 1.0f : 0.0f;
+        for (int c = 0; c < channels; ++c)
+            juce::FloatVectorOperations::fill (recent.getWritePointer (c), buffer.getSample (c, 0), restartLength);
+        started = true;
     }
+
+    const auto shareTarget = degrades (destination) ? 1.0f : 0.0f;
 
     const auto startShare = degradedShare;
     const auto settled = startShare == shareTarget;
@@ -170,6 +173,7 @@ void RateDegrader::rememberInput (const juce::AudioBuffer<float>& buffer, int ch
     {
         auto* last = recent.getWritePointer (c);
         const auto* input = buffer.getReadPointer (c);
+
         std::copy (last + fresh, last + restartLength, last);
         std::copy (input + numSamples - fresh, input + numSamples, last + restartLength - fresh);
     }

@@ -65,5 +65,5 @@ private:
     double untilNextPick = 0.0;          // on the kept-sample clock, in [0, 1)
     float degradedShare = 0.0f;          // 0: the signal passes, 1: the stream alone
     float fadeStep = 1.0f;
-    bool shareKnown = false;             // set by the first block after preparing
+    bool started = false;                // whether a block came since preparing
 };
