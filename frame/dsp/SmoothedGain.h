@@ -37,6 +37,9 @@ public:
         return gain;
     }
 
+    /** Audio thread: whether a ramp is running, so that next() would still move the gain. */
+    bool isGliding() const noexcept { return level.isGliding(); }
+
 private:
     SmoothedTarget level;
     float lastDecibels, gain;
@@ -47,6 +50,17 @@ private:
 inline void driveFrames (float* const* channels, int numChannels, int numSamples, SmoothedGain& inputGain) noexcept
 {
     inputGain.beginBlock();
+
+    if (! inputGain.isGliding())
+    {
+        // At rest: one gain for the whole block, channel after channel.
+        const auto gain = inputGain.next();
+        for (int c = 0; c < numChannels; ++c)
+            for (int n = 0; n < numSamples; ++n)
+                channels[c][n] = driveStage (channels[c][n], gain);
+        return;
+    }
+
     for (int n = 0; n < numSamples; ++n)
     {
         const auto gain = inputGain.next();
@@ -64,6 +78,18 @@ void mixFrames (float* const* out, const float* const* dry, const float* const* 
 {
     mixPercent.beginBlock();
     outputGain.beginBlock();
+
+    if (! mixPercent.isGliding() && ! outputGain.isGliding())
+    {
+        // At rest: one mix and one gain for the whole block, channel after channel.
+        const auto wetShare = mixPercent.next() / 100.0f;
+        const auto gain = outputGain.next();
+        for (int c = 0; c < numChannels; ++c)
+            for (int n = 0; n < numSamples; ++n)
+                out[c][n] = stage (dryWetMix (dry[c][n], wet[c][n], wetShare), gain);
+        return;
+    }
+
     for (int n = 0; n < numSamples; ++n)
     {
         const auto wetShare = mixPercent.next() / 100.0f;
