@@ -38,7 +38,7 @@ public:
     }
 
     /** Audio thread: whether a ramp is running, so that next() would still move the gain. */
-    bool isGliding() const noexcept { return level.isGliding(); }
+    bool isRamping() const noexcept { return level.isRamping(); }
 
 private:
     SmoothedTarget level;
@@ -51,7 +51,7 @@ inline void driveFrames (float* const* channels, int numChannels, int numSamples
 {
     inputGain.beginBlock();
 
-    if (! inputGain.isGliding())
+    if (! inputGain.isRamping())
     {
         // At rest: one gain for the whole block, channel after channel.
         const auto gain = inputGain.next();
@@ -79,7 +79,7 @@ void mixFrames (float* const* out, const float* const* dry, const float* const* 
     mixPercent.beginBlock();
     outputGain.beginBlock();
 
-    if (! mixPercent.isGliding() && ! outputGain.isGliding())
+    if (! mixPercent.isRamping() && ! outputGain.isRamping())
     {
         // At rest: one mix and one gain for the whole block, channel after channel.
         const auto wetShare = mixPercent.next() / 100.0f;

@@ -44,8 +44,8 @@ public:
 
     float current() const noexcept { return smoother.getCurrentValue(); }
 
-    /** Audio thread: whether a ramp is running, so that next() would still move the value. */
-    bool isGliding() const noexcept { return smoother.isSmoothing(); }
+    /** Audio thread, after beginBlock(): whether a ramp is still under way (next() would move). */
+    bool isRamping() const noexcept { return smoother.isSmoothing(); }
 
     /** Audio thread: where the running ramp ends (the target handed over at the block start). */
     float destination() const noexcept { return smoother.getTargetValue(); }

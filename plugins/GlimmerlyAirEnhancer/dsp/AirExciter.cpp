@@ -63,7 +63,7 @@ void AirExciter::process (const juce::dsp::ProcessContextReplacing<float>& conte
     for (size_t start = 0; start < numSamples; start += designInterval)
     {
         const auto length = juce::jmin ((size_t) designInterval, numSamples - start);
-        const auto gliding = freq.isGliding();
+        const auto gliding = freq.isRamping();
 
         if (gliding)
         {

@@ -37,7 +37,7 @@ void MGPluginAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
     const auto channels = getTotalNumOutputChannels();
     degradePercent.beginBlock();
 
-    if (! degradePercent.isGliding())
+    if (! degradePercent.isRamping())
     {
         degrader.process (buffer, channels, (double) degradePercent.current() / 100.0);
         return;
