@@ -60,6 +60,13 @@ void AirExciter::process (const juce::dsp::ProcessContextReplacing<float>& conte
     air.beginBlock();
     gain.beginBlock();
 
+    if (! freq.isRamping())
+    {
+        designFilters (freq.current());
+        processFrames (block, 0, numSamples, false);
+        return;
+    }
+
     for (size_t start = 0; start < numSamples; start += designInterval)
     {
         const auto length = juce::jmin ((size_t) designInterval, numSamples - start);
