@@ -1,5 +1,4 @@
 #include "dsp/ChorusStage.h"
-#include "frame/dsp/Decibels.h"
 #include "frame/dsp/FilterLimits.h"
 #include "frame/dsp/GainStages.h"
 #include <cmath>
@@ -12,26 +11,16 @@ void ChorusStage::prepare (const juce::dsp::ProcessSpec& spec)
     const auto samples = static_cast<int> (spec.maximumBlockSize);
     dry.setSize (channels, samples);
     wet.setSize (channels, samples);
-    frameGains.setSize (3, samples);
 
-    for (auto* value : { &mix, &inputGain, &outputGain })
-        value->prepare (spec.sampleRate, 0.02);
+    mixPercent.prepare (spec.sampleRate, 0.02);
+    inputGain.prepare (spec.sampleRate, 0.02);
+    outputGain.prepare (spec.sampleRate, 0.02);
 
     updateFilters();
     for (auto& filter : lowPass)
         filter.reset();
 
     chorus.prepare (spec);
-}
-
-void ChorusStage::setInputGain (float decibels) noexcept
-{
-    inputGain.setTarget (mg::gainFromDecibels (decibels));
-}
-
-void ChorusStage::setOutputGain (float decibels) noexcept
-{
-    outputGain.setTarget (mg::gainFromDecibels (decibels));
 }
 
 void ChorusStage::updateFilters()
@@ -45,26 +34,11 @@ void ChorusStage::process (juce::AudioBuffer<float>& buffer, int numChannels) no
     numChannels = juce::jmin (numChannels, buffer.getNumChannels(), wet.getNumChannels());
     const auto numSamples = juce::jmin (buffer.getNumSamples(), wet.getNumSamples());
 
-    auto* inGains = frameGains.getWritePointer (0);
-    auto* mixes = frameGains.getWritePointer (1);
-    auto* outGains = frameGains.getWritePointer (2);
-    for (auto* value : { &mix, &inputGain, &outputGain })
-        value->beginBlock();
-    for (int n = 0; n < numSamples; ++n)
-    {
-        inGains[n] = inputGain.next();
-        mixes[n] = mix.next();
-        outGains[n] = outputGain.next();
-    }
-
+    mg::driveFrames (buffer.getArrayOfWritePointers(), numChannels, numSamples, inputGain);
     for (int channel = 0; channel < numChannels; ++channel)
     {
-        const auto* in = buffer.getReadPointer (channel);
-        auto* dryOut = dry.getWritePointer (channel);
-        auto* wetOut = wet.getWritePointer (channel);
-
-        for (int n = 0; n < numSamples; ++n)
-            dryOut[n] = wetOut[n] = mg::driveStage (in[n], inGains[n]);
+        dry.copyFrom (channel, 0, buffer, channel, 0, numSamples);
+        wet.copyFrom (channel, 0, buffer, channel, 0, numSamples);
     }
 
     updateFilters();
@@ -84,13 +58,6 @@ void ChorusStage::process (juce::AudioBuffer<float>& buffer, int numChannels) no
         }
     }
 
-    for (int channel = 0; channel < numChannels; ++channel)
-    {
-        const auto* dryIn = dry.getReadPointer (channel);
-        const auto* wetIn = wet.getReadPointer (channel);
-        auto* out = buffer.getWritePointer (channel);
-
-        for (int n = 0; n < numSamples; ++n)
-            out[n] = mg::driveStage (mg::dryWetMix (dryIn[n], wetIn[n], mixes[n]), outGains[n]);
-    }
+    mg::mixFrames (buffer.getArrayOfWritePointers(), dry.getArrayOfReadPointers(), wet.getArrayOfReadPointers(),
+                   numChannels, numSamples, mixPercent, outputGain, [] (float y, float gain) { return mg::driveStage (y, gain); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/ChorusLine.h"
-#include "frame/dsp/SmoothedTarget.h"
+#include "frame/dsp/SmoothedGain.h"
 #include <juce_dsp/juce_dsp.h>
 
 /** The chorus's processing: input drive and cubic soft clip, the chorus voice on a wet copy, a
@@ -27,15 +27,15 @@ public:
     void setDepth (float percent) noexcept       { chorus.depth.setTarget (percent / 100.0f); }
     void setDelay (float ms) noexcept            { chorus.centreDelayMs.setTarget (ms); }
     void setFeedback (float percent) noexcept    { chorus.feedback.setTarget (percent / 100.0f); }
-    void setMix (float percent) noexcept         { mix.setTarget (percent / 100.0f); }
-    void setInputGain (float decibels) noexcept;
-    void setOutputGain (float decibels) noexcept;
+    void setMix (float percent) noexcept         { mixPercent.setTarget (percent); }
+    void setInputGain (float decibels) noexcept  { inputGain.setTarget (decibels); }
+    void setOutputGain (float decibels) noexcept { outputGain.setTarget (decibels); }
 
 private:
     float sampleRate = 44100.0f;
     std::array<juce::dsp::IIR::Filter<float>, 2> lowPass; // even channels, odd channels
     ChorusLine chorus;
-    mg::SmoothedTarget mix { 0.5f }, inputGain { 1.0f }, outputGain { 1.0f };
+    mg::SmoothedTarget mixPercent { 50.0f };
+    mg::SmoothedGain inputGain, outputGain;
     juce::AudioBuffer<float> dry, wet;
-    juce::AudioBuffer<float> frameGains;  // per sample frame: input gain, mix, output gain
 };
