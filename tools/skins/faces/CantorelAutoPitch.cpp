@@ -1,18 +1,21 @@
 #include "tools/skins/SkinPainter.h"
+#include "plugins/CantorelAutoPitch/source/EditorLayout.h"
+
+using namespace CantorelAutoPitchLayout;
 
 namespace
 {
 const juce::Colour cantorelAccent { 0xffe86fa8 };
 
 // The two printed octaves under the note keys: white keys under the C, D, E... key buttons, black
-// keys under the sharps. Editor pixels; the first octave's C starts at 430.7, an octave is 123 wide.
+// keys under the sharps.
 void keyboard (skins::Painter& p)
 {
     auto& g = p.graphics();
     const auto s = p.scale();
-    const float left = 430.7f, top = 330.0f, whiteWidth = 123.0f / 7.0f, whiteBottom = 392.0f, blackBottom = 363.0f;
+    const float left = keyboardLeft, top = keyboardTop, whiteWidth = octaveWidth / 7.0f, whiteBottom = whiteKeyBottom, blackBottom = blackKeyBottom;
 
-    p.well ({ left - 6.0f, top - 6.0f, 2 * 123.0f + 12.0f, whiteBottom - top + 10.0f }, 6.0f);
+    p.well ({ left - 6.0f, top - 6.0f, 2 * octaveWidth + 12.0f, whiteBottom - top + 10.0f }, 6.0f);
 
     for (int i = 0; i < 14; ++i)
     {
@@ -35,7 +38,7 @@ void keyboard (skins::Painter& p)
         }
     }
 
-    p.label ("Notes", { left + 123.0f, top - 16.0f });
+    p.label ("Notes", { left + octaveWidth, top - 16.0f });
 }
 
 // The twelve notes round a circle, an emblem of what the key and scale choose from: every note
@@ -95,16 +98,16 @@ MARROWGATE_SKIN_FACES (cantorelAutoPitch)
     const juce::String folder ("plugins/CantorelAutoPitch/resources/");
 
     return {
-        skins::editorFace (folder + "Cantorel Auto Pitch Skin.png", 800, 400, 2.0f, cantorelAccent,
+        skins::editorFace (folder + "Cantorel Auto Pitch Skin.png", editorWidth, editorHeight, 2.0f, cantorelAccent,
                            [] (skins::Painter& p)
                            {
                                p.title ("Cantorel Auto Pitch");
-                               p.knob ({ 382, 181, 80, 80 }, "Key");
-                               p.knob ({ 469, 86, 170, 170 }, "Smooth");
-                               p.knob ({ 646, 181, 80, 80 }, "Scale");
+                               p.knob (keyKnob, "Key");
+                               p.knob (smoothKnob, "Smooth");
+                               p.knob (scaleKnob, "Scale");
                                noteCircle (p);
                                keyboard (p);
-                               p.label ("L / R", { 723.5f, 350.0f });
+                               p.label ("L / R", { lrSwitch.toFloat().getCentreX(), (float) lrSwitch.getY() - 9.0f });
                            }),
         skins::buttonFace (folder + "Toggle Button L.png", 1080, 512, false, cantorelAccent, "L"),
         skins::buttonFace (folder + "Toggle Button R.png", 1080, 512, true, cantorelAccent, "R"),

@@ -1,4 +1,7 @@
 #include "tools/skins/SkinPainter.h"
+#include "plugins/PlumerinEQ/source/EditorLayout.h"
+
+using namespace PlumerinEQLayout;
 
 namespace
 {
@@ -46,19 +49,19 @@ namespace
 
 MARROWGATE_SKIN_FACES (plumerinEQ)
 {
-    return { skins::editorFace ("plugins/PlumerinEQ/resources/Plumerin EQ Skin.png", 800, 400, 2.0f, plumerinViolet,
+    return { skins::editorFace ("plugins/PlumerinEQ/resources/Plumerin EQ Skin.png", editorWidth, editorHeight, 2.0f, plumerinViolet,
                                 [] (skins::Painter& p)
                                 {
                                     p.title ("Plumerin EQ");
                                     drawBandChart (p, { 222.0f, 86.0f, 356.0f, 160.0f });
 
-                                    p.knob ({ 29, 76, 174, 174 }, "Mid Air");
-                                    p.knob ({ 597, 76, 174, 174 }, "High Air");
+                                    p.knob (midAirKnob, "Mid Air");
+                                    p.knob (highAirKnob, "High Air");
 
-                                    p.knob ({ 191, 280, 80, 80 }, "10 Hz");
-                                    p.knob ({ 275, 280, 80, 80 }, "40 Hz");
-                                    p.knob ({ 360, 280, 80, 80 }, "160 Hz");
-                                    p.knob ({ 445, 280, 80, 80 }, "650 Hz");
-                                    p.knob ({ 529, 280, 80, 80 }, "2.5 kHz");
+                                    p.knob (subKnob, "10 Hz");
+                                    p.knob (band40HzKnob, "40 Hz");
+                                    p.knob (band160HzKnob, "160 Hz");
+                                    p.knob (band650HzKnob, "650 Hz");
+                                    p.knob (band2500HzKnob, "2.5 kHz");
                                 } ) };
 }

@@ -1,4 +1,7 @@
 #include "tools/skins/SkinPainter.h"
+#include "plugins/WandrelPitchVibratoEffect/source/EditorLayout.h"
+
+using namespace WandrelPitchVibratoEffectLayout;
 
 // Wandrel Pitch Vibrato Effect: orchid. The sync switch uses the suite's shared toggle images.
 namespace
@@ -41,14 +44,14 @@ namespace
 MARROWGATE_SKIN_FACES (wandrelPitchVibratoEffect)
 {
     return { skins::editorFace ("plugins/WandrelPitchVibratoEffect/resources/Wandrel Pitch Vibrato Effect Skin.png",
-                                800, 400, 2.0f, wandrelOrchid,
+                                editorWidth, editorHeight, 2.0f, wandrelOrchid,
                                 [] (skins::Painter& p)
                                 {
                                     p.title ("Wandrel Pitch Vibrato Effect", 28.0f, 22.0f, 26.0f);
                                     swayWindow (p, { 32.0f, 118.0f, 300.0f, 200.0f });
-                                    p.knob ({ 460, 126, 170, 170 }, "Vibrato");
-                                    p.knob ({ 373, 221, 80, 80 }, "Rate");
-                                    p.knob ({ 637, 221, 80, 80 }, "Mix");
-                                    p.label ("Sync", { 512.5f, 333.0f }, 10.0f);
+                                    p.knob (vibratoKnob, "Vibrato");
+                                    p.knob (rateKnob, "Rate");
+                                    p.knob (mixKnob, "Mix");
+                                    p.label ("Sync", { syncSwitch.toFloat().getCentreX(), (float) syncSwitch.getY() - 9.0f }, 10.0f);
                                 } ) };
 }

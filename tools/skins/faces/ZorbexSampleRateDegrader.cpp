@@ -1,9 +1,11 @@
 #include "tools/skins/SkinPainter.h"
+#include "plugins/ZorbexSampleRateDegrader/source/EditorLayout.h"
+
+using namespace ZorbexSampleRateDegraderLayout;
 
 namespace
 {
 const juce::Colour zorbexAccent { 0xffb8e04a };
-const juce::Rectangle<int> degradeKnob { 357, 135, 157, 157 };
 
 // The knob under the editor's dot: only the dot is drawn by the editor, so the skin carries the
 // whole body. The dot orbits the centre at 57.5 pixels with a diameter of 15.7.
@@ -57,7 +59,7 @@ MARROWGATE_SKIN_FACES (zorbexSampleRateDegrader)
 {
     // Drawn as an editor face, but kept with its alpha channel (RGBA).
     auto face = skins::editorFace ("plugins/ZorbexSampleRateDegrader/resources/Zorbex Degrader Skin.png",
-                                   600, 400, 2.0f, zorbexAccent, drawFace);
+                                   editorWidth, editorHeight, 2.0f, zorbexAccent, drawFace);
     face.withAlpha = true;
     return { face };
 }
