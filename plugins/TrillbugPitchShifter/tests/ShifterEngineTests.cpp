@@ -31,6 +31,7 @@ public:
     }
 
     size_t getStartDelay() const override { return startDelay; }
+    double getShiftDelay (double pitchScale) const override { return shiftDelayPerOctaveDown * -std::log2 (pitchScale); }
     size_t getSamplesRequired() const override { return required; }
 
     void process (const float* const* input, size_t samples, bool) override
@@ -76,6 +77,7 @@ public:
     std::vector<std::string> calls;
     std::vector<double> pitchScales;
     size_t startDelay = 2048, required = 4096;
+    double shiftDelayPerOctaveDown = 0.0;
     bool starved = false, endlessOutput = false;
 
 private:
