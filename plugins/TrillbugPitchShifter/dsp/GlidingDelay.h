@@ -10,7 +10,8 @@
     While the length moves, the read position runs a little faster or slower than the write position
     (at most `maximumSpeedChange` away from 1) and the output is read between samples with cubic
     interpolation, so a change of length never clicks or drops out; it approaches its target
-    exponentially (time constant `glideSeconds`) and then sits on it exactly. While everything the delay
+    exponentially (time constant `glideSeconds`, the last samples at `minimumSpeedChange`) and then
+    sits on it exactly. While everything the delay
     holds is silence, a new length is taken at once. Storage is sized at construction; process
     allocates nothing. */
 class GlidingDelay
@@ -18,6 +19,7 @@ class GlidingDelay
 public:
     static constexpr double glideSeconds = 0.05;
     static constexpr double maximumSpeedChange = 0.25;
+    static constexpr double minimumSpeedChange = 0.002; // the last few samples of a glide, about 3 cents
 
     GlidingDelay (std::size_t channels, std::size_t longestDelay, double sampleRate)
         : size (longestDelay + 4),
@@ -78,8 +80,8 @@ private:
             return;
         }
 
-        const auto step = std::clamp (distance * approach, -maximumSpeedChange, maximumSpeedChange);
-        current = std::abs (distance) <= std::max (std::abs (step), 1.0e-3) ? target : current + step;
+        const auto speedChange = std::clamp (std::abs (distance) * approach, minimumSpeedChange, maximumSpeedChange);
+        current = std::abs (distance) <= speedChange ? target : current + std::copysign (speedChange, distance);
     }
 
     float read (const std::vector<float>& line) const noexcept

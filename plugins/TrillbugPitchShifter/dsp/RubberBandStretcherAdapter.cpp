@@ -30,11 +30,14 @@ constexpr MeasuredShiftDelays measuredShiftDelays[] = {
 constexpr double measuredStepSemitones = 6.0;
 
 /** Between the measured pitches the delay is interpolated along 1 / pitch scale, along which it runs
-    nearly straight; other rates scale the delays of the nearest measured rate. */
-double shiftDelayFor (double sampleRate, double pitchScale)
+    nearly straight; other rates scale the delays of the nearest measured rate. Outside 8 ... 192 kHz
+    the stretcher sets itself up for the nearer of the two, and so does this. */
+double shiftDelayFor (double rate, double pitchScale)
 {
-    if (! (sampleRate > 0.0 && pitchScale > 0.0))
+    if (! (rate > 0.0 && pitchScale > 0.0))
         return 0.0;
+
+    const auto sampleRate = std::clamp (rate, 8000.0, 192000.0);
 
     const auto* nearest = &measuredShiftDelays[0];
     for (const auto& measured : measuredShiftDelays)

@@ -2,7 +2,9 @@
 #include "source/PluginProcessor.h"
 #include "tests/support/PluginTestSupport.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 using namespace mg::test;
 
@@ -27,28 +29,28 @@ double measuredFrequency (const juce::AudioBuffer<float>& signal, int channel, i
     return crossings > 1 ? (crossings - 1) * sampleRate / (last - first) : 0.0;
 }
 
-/** Where the part of a signal at one frequency first reaches half its level: its power through a
-    Hann-windowed demodulation centred on each sample, window samples long. */
-int halfLevelAt (const juce::AudioBuffer<float>& signal, double frequency, double sampleRate, int window)
+/** Where the part of a signal at one frequency first reaches half its amplitude: the amplitude from
+    a demodulation over a window centred on each sample, which holds whole periods of every tone the
+    test uses (so that they do not leak into each other). */
+int halfAmplitudeAt (const juce::AudioBuffer<float>& signal, double frequency, double sampleRate, int window)
 {
     const auto* x = signal.getReadPointer (0);
-    std::vector<double> power (static_cast<size_t> (signal.getNumSamples()), 0.0);
+    std::vector<double> amplitude (static_cast<size_t> (signal.getNumSamples()), 0.0);
     for (int centre = window / 2; centre + window / 2 < signal.getNumSamples(); ++centre)
     {
         double re = 0.0, im = 0.0;
-        for (int i = -window / 2; i < window / 2; ++i)
+        for (int i = centre - window / 2; i < centre + window / 2; ++i)
         {
-            const auto weight = 0.5 + 0.5 * std::cos (juce::MathConstants<double>::twoPi * i / window);
-            const auto phase = juce::MathConstants<double>::twoPi * frequency * (centre + i) / sampleRate;
-            re += weight * x[centre + i] * std::cos (phase);
-            im += weight * x[centre + i] * std::sin (phase);
+            const auto phase = juce::MathConstants<double>::twoPi * frequency * i / sampleRate;
+            re += x[i] * std::cos (phase);
+            im += x[i] * std::sin (phase);
         }
-        power[static_cast<size_t> (centre)] = re * re + im * im;
+        amplitude[static_cast<size_t> (centre)] = std::hypot (re, im);
     }
 
-    const auto peak = *std::max_element (power.begin(), power.end());
-    const auto at = std::find_if (power.begin(), power.end(), [peak] (double p) { return p >= 0.5 * peak; });
-    return static_cast<int> (at - power.begin());
+    const auto peak = *std::max_element (amplitude.begin(), amplitude.end());
+    const auto at = std::find_if (amplitude.begin(), amplitude.end(), [peak] (double a) { return a >= 0.5 * peak; });
+    return static_cast<int> (at - amplitude.begin());
 }
 } // namespace
 
@@ -174,10 +176,10 @@ TEST (PitchShifterProcessor, AtHalfMixANoteComesOutOnceNotTwice)
         processInBlocks (*plugin, signal, 512);
 
         const auto shifted = 440.0 * std::pow (2.0, pitch / 12.0);
-        const auto window = static_cast<int> (4.0 * rate / std::min (440.0, shifted));
+        const auto window = static_cast<int> (rate / 20.0); // 11, 22 and 44 periods of 220, 440 and 880 Hz
         const auto tolerance = static_cast<int> (0.002 * rate);
-        EXPECT_NEAR (halfLevelAt (signal, 440.0, rate, window), start + latency, tolerance) << "dry, pitch " << pitch;
-        EXPECT_NEAR (halfLevelAt (signal, shifted, rate, window), start + latency, tolerance) << "shifted, pitch " << pitch;
+        EXPECT_NEAR (halfAmplitudeAt (signal, 440.0, rate, window), start + latency, tolerance) << "dry, pitch " << pitch;
+        EXPECT_NEAR (halfAmplitudeAt (signal, shifted, rate, window), start + latency, tolerance) << "shifted, pitch " << pitch;
     }
 }
 
