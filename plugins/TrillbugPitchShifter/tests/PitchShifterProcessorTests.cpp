@@ -35,18 +35,18 @@ double measuredFrequency (const juce::AudioBuffer<float>& signal, int channel, i
 int halfAmplitudeAt (const juce::AudioBuffer<float>& signal, double frequency, double sampleRate, int window)
 {
     const auto* x = signal.getReadPointer (0);
-    std::vector<double> amplitude (static_cast<size_t> (signal.getNumSamples()), 0.0);
-    for (int centre = window / 2; centre + window / 2 < signal.getNumSamples(); ++centre)
+    const auto length = static_cast<size_t> (signal.getNumSamples());
+    std::vector<double> re (length + 1, 0.0), im (length + 1, 0.0), amplitude (length, 0.0);
+    for (size_t i = 0; i < length; ++i)
     {
-        double re = 0.0, im = 0.0;
-        for (int i = centre - window / 2; i < centre + window / 2; ++i)
-        {
-            const auto phase = juce::MathConstants<double>::twoPi * frequency * i / sampleRate;
-            re += x[i] * std::cos (phase);
-            im += x[i] * std::sin (phase);
-        }
-        amplitude[static_cast<size_t> (centre)] = std::hypot (re, im);
+        const auto phase = juce::MathConstants<double>::twoPi * frequency * static_cast<double> (i) / sampleRate;
+        re[i + 1] = re[i] + x[i] * std::cos (phase);
+        im[i + 1] = im[i] + x[i] * std::sin (phase);
     }
+
+    const auto half = static_cast<size_t> (window / 2);
+    for (size_t centre = half; centre + half < length; ++centre)
+        amplitude[centre] = std::hypot (re[centre + half] - re[centre - half], im[centre + half] - im[centre - half]);
 
     const auto peak = *std::max_element (amplitude.begin(), amplitude.end());
     const auto at = std::find_if (amplitude.begin(), amplitude.end(), [peak] (double a) { return a >= 0.5 * peak; });

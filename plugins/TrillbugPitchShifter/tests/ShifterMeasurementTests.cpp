@@ -22,8 +22,10 @@ constexpr double twoPi = 6.283185307179586;
 
 #ifdef TRILLBUG_SANITIZED_BUILD
 constexpr size_t automationSeconds = 2; // the checking build runs several times slower
+constexpr int onsetRates[] = { 48000 };
 #else
 constexpr size_t automationSeconds = 20;
+constexpr int onsetRates[] = { 44100, 48000, 96000 };
 #endif
 
 /** Drives an engine in place over a whole signal per channel, in host blocks, with the pitch split
@@ -239,7 +241,7 @@ TEST (ShifterOnRubberBand, ShiftedBurstsArriveAtTheLatencyAtEveryPitch)
     // stretcher puts an attack on its own hop grid, so where it lands also depends a little on where
     // the note starts (up to about 16 ms apart two octaves down): the note is played at six places
     // and their onsets are averaged.
-    for (const int rate : { 44100, 48000, 96000 })
+    for (const int rate : onsetRates)
     {
         for (const float pitch : { -24.0f, -12.0f, -5.0f, 0.0f, 7.0f, 12.0f, 24.0f })
         {
