@@ -11,9 +11,8 @@
     (at most `maximumSpeedChange` away from 1) and the output is read between samples with cubic
     interpolation, so a change of length never clicks or drops out; it approaches its target
     exponentially (time constant `glideSeconds`, the last samples at `minimumSpeedChange`) and then
-    sits on it exactly. While everything the delay
-    holds is silence, a new length is taken at once. Storage is sized at construction; process
-    allocates nothing. */
+    sits on it exactly. While everything the delay holds is silence, a new length is taken at once.
+    Storage is sized at construction; process allocates nothing. */
 class GlidingDelay
 {
 public:

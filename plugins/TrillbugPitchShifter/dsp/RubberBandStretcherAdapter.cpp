@@ -14,7 +14,7 @@ using Stretcher = RubberBand::RubberBandStretcher;
     -18, ... 24 semitones: where a note after silence reaches half its level, averaged over six places
     of the note against the stretcher's hop grid (the attack lands up to 16 ms apart between them two
     octaves down, within about 3 ms a fifth or more up). The library's own start delay and pad figures
-    differ from these by up to 14 ms, so the engine goes by the measurements. */
+    differ from these by up to 20 ms, so the engine goes by the measurements. */
 struct MeasuredShiftDelays
 {
     double sampleRate;
