@@ -6,8 +6,8 @@
 
 namespace
 {
-    using Designs = juce::dsp::IIR::ArrayCoefficients<float>;
-    constexpr float bassQ = 0.4f, harmonicQ = 0.3f;
+    using Designs = mg::BiquadDesigns;
+    constexpr double bassQ = 0.4, harmonicQ = 0.3;
 }
 
 void BassExciter::prepare (const juce::dsp::ProcessSpec& spec)
@@ -32,8 +32,9 @@ void BassExciter::designFilters (float frequency) noexcept
         return;
 
     designedFrequency = frequency;
-    const auto bass = Designs::makeBandPass (sampleRate, mg::clampFilterFrequency (0.5f * frequency, sampleRate), bassQ);
-    const auto harmonics = Designs::makeBandPass (sampleRate, mg::clampFilterFrequency (frequency, sampleRate), harmonicQ);
+    const auto rate = static_cast<double> (sampleRate);
+    const auto bass = Designs::makeBandPass (rate, mg::clampFilterFrequency (0.5 * static_cast<double> (frequency), rate), bassQ);
+    const auto harmonics = Designs::makeBandPass (rate, mg::clampFilterFrequency (static_cast<double> (frequency), rate), harmonicQ);
     mg::setCoefficients (bassBand, bass);
     mg::setCoefficients (harmonicBand, harmonics);
 }
@@ -67,8 +68,8 @@ void BassExciter::process (const juce::dsp::ProcessContextReplacing<float>& cont
         {
             const auto parity = c & 1;
             const auto x = block.getSample ((int) c, (int) i);
-            const auto h = preGain * bassBand[parity].processSample (x);
-            const auto y = harmonicBand[parity].processSample (h * h * h * cubicWeight + h * h + h);
+            const auto h = preGain * mg::processSample (bassBand[parity], x);
+            const auto y = mg::processSample (harmonicBand[parity], h * h * h * cubicWeight + h * h + h);
             block.setSample ((int) c, (int) i, std::tanh (amount * y + x) * outputGain);
         }
     }

@@ -65,13 +65,13 @@ void BandFilterBank::setGain (size_t band, float value) noexcept
 
 void BandFilterBank::updateFilters()
 {
-    using Design = juce::dsp::IIR::ArrayCoefficients<float>;
-    std::array<std::array<float, 6>, numBands> designs;
+    using Design = mg::BiquadDesigns;
+    std::array<std::array<double, 6>, numBands> designs;
 
     for (int band = 0; band < numBands; ++band)
     {
-        const auto frequency = designFrequency (band, sampleRate);
-        const auto q = qualities[(size_t) band];
+        const auto frequency = static_cast<double> (designFrequency (band, sampleRate));
+        const auto q = static_cast<double> (qualities[(size_t) band]);
         designs[(size_t) band] = band == highPassBand ? Design::makeHighPass (sampleRate, frequency, q)
                                                       : Design::makeBandPass (sampleRate, frequency, q);
     }
@@ -106,13 +106,13 @@ float BandFilterBank::FilterSet::processSample (float x, const std::array<float,
 
     for (size_t band = 0; band < bands.size(); ++band)
     {
-        banded[band] = bands[band].processSample (x) * bandGains[band];
+        banded[band] = mg::processSample (bands[band], x) * bandGains[band];
         sum += banded[band];
     }
 
     float overlap = 0.0f;
     for (size_t j = 0; j < overlaps.size(); ++j)
-        overlap += overlaps[j].processSample (banded[j + 1]);
+        overlap += mg::processSample (overlaps[j], banded[j + 1]);
 
     return outputLevel * (sum - overlapLevel * overlap);
 }

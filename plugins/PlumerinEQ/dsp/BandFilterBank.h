@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/dsp/Biquad.h"
 #include "frame/dsp/SmoothedTarget.h"
 #include <juce_dsp/juce_dsp.h>
 #include <array>
@@ -54,7 +55,7 @@ public:
     void setTarget (int band, float value) noexcept { values[(size_t) band].setTarget (value); }
 
 private:
-    using Filter = juce::dsp::IIR::Filter<float>;
+    using Filter = mg::Biquad;  // the sub band sits at 10 Hz
 
     /** The filters of one channel parity. */
     struct FilterSet
