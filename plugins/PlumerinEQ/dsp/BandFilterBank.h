@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/dsp/Biquad.h"
+#include "frame/dsp/ParallelBiquads.h"
 #include "frame/dsp/SmoothedTarget.h"
 #include <juce_dsp/juce_dsp.h>
 #include <array>
@@ -55,25 +56,27 @@ public:
     void setTarget (int band, float value) noexcept { values[(size_t) band].setTarget (value); }
 
 private:
-    using Filter = mg::Biquad;  // the sub band sits at 10 Hz
+    /** Eight lanes: the seven bands, then one that stays silent. */
+    using Biquads = mg::ParallelBiquads<8>;
 
-    /** The filters of one channel parity. */
+    /** The filters of one channel parity. The bands all take the channel's sample; overlap filter
+        j sits in lane j + 1, beside the band that feeds it, so the gained bands are its input as
+        they stand (lanes 0, 6 and 7 have no coefficients and stay silent). The 10 Hz sub band and
+        its overlap filter run in double precision beside the lanes instead (band lane 0 and overlap
+        lane 1 stay silent): at the highest rates a single-precision design of them is unstable. */
     struct FilterSet
     {
-        std::array<Filter, numBands> bands;
-        std::array<Filter, numOverlaps> overlaps;
+        Biquads bands, overlaps;
+        mg::Biquad subBand, subOverlap;
 
-        float processSample (float x, const std::array<float, numBands>& gains) noexcept;
+        float processSample (float x, const Biquads::Lanes& gains) noexcept;
     };
-
-    template <typename Apply>
-    void forEachFilter (Apply&& apply);
 
     void setGain (size_t band, float value) noexcept;
 
     float sampleRate = 44100.0f;
     std::array<mg::SmoothedTarget, numBands> values;
     std::array<float, numBands> currentValues {};
-    std::array<float, numBands> gains {};
+    Biquads::Lanes gains;
     std::array<FilterSet, 2> filterSets; // even channels, odd channels
 };
