@@ -153,14 +153,14 @@ TEST (DspHelpers, BiquadsFarBelowTheSampleRateStayStable)
     for (const auto& c : cases)
     {
         mg::Biquad filter;
-        filter.coefficients = new juce::dsp::IIR::Coefficients<double> (c.design);
+        filter.setCoefficients (c.design);
         juce::Random random (1);
         float loudest = 0.0f;
         for (int n = 0; n < (int) (3.0 * c.rate) && loudest < 1.0f; ++n)
         {
             const auto x = 0.5f * (float) std::sin (juce::MathConstants<double>::twoPi * 55.0 * n / c.rate)
                          + 0.1f * (2.0f * random.nextFloat() - 1.0f);
-            const auto y = mg::processSample (filter, x);
+            const auto y = filter.processSample (x);
             loudest = std::isfinite (y) ? std::max (loudest, std::abs (y)) : std::numeric_limits<float>::infinity();
         }
         EXPECT_LT (loudest, 1.0f) << c.what;

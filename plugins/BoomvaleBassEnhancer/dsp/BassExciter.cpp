@@ -35,8 +35,10 @@ void BassExciter::designFilters (float frequency) noexcept
     const auto rate = static_cast<double> (sampleRate);
     const auto bass = Designs::makeBandPass (rate, mg::clampFilterFrequency (0.5 * static_cast<double> (frequency), rate), bassQ);
     const auto harmonics = Designs::makeBandPass (rate, mg::clampFilterFrequency (static_cast<double> (frequency), rate), harmonicQ);
-    mg::setCoefficients (bassBand, bass);
-    mg::setCoefficients (harmonicBand, harmonics);
+    for (auto& filter : bassBand)
+        filter.setCoefficients (bass);
+    for (auto& filter : harmonicBand)
+        filter.setCoefficients (harmonics);
 }
 
 void BassExciter::updateFilters (int numSamples) noexcept
@@ -68,8 +70,8 @@ void BassExciter::process (const juce::dsp::ProcessContextReplacing<float>& cont
         {
             const auto parity = c & 1;
             const auto x = block.getSample ((int) c, (int) i);
-            const auto h = preGain * mg::processSample (bassBand[parity], x);
-            const auto y = mg::processSample (harmonicBand[parity], h * h * h * cubicWeight + h * h + h);
+            const auto h = preGain * bassBand[parity].processSample (x);
+            const auto y = harmonicBand[parity].processSample (h * h * h * cubicWeight + h * h + h);
             block.setSample ((int) c, (int) i, std::tanh (amount * y + x) * outputGain);
         }
     }

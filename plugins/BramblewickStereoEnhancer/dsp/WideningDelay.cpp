@@ -15,7 +15,8 @@ void WideningDelay::prepare (double rate)
     delayLine.setMaximumDelayInSamples (static_cast<int> (sampleRate * 0.03f));
 
     designedCutoff = -1.0f;
-    mg::prepareFilter (highPass, Designs::makeHighPass (sampleRate, mg::clampFilterFrequency (10.0, static_cast<double> (sampleRate))));
+    highPass.setCoefficients (Designs::makeHighPass (sampleRate, mg::clampFilterFrequency (10.0, static_cast<double> (sampleRate))));
+    highPass.reset();
 }
 
 void WideningDelay::reset (float cutoffHz, float delayInSamples)
@@ -32,13 +33,13 @@ void WideningDelay::setCutoff (float cutoffHz) noexcept
         return;
 
     designedCutoff = cutoffHz;
-    mg::setCoefficients (highPass, Designs::makeHighPass (sampleRate, mg::clampFilterFrequency (static_cast<double> (cutoffHz), static_cast<double> (sampleRate))));
+    highPass.setCoefficients (Designs::makeHighPass (sampleRate, mg::clampFilterFrequency (static_cast<double> (cutoffHz), static_cast<double> (sampleRate))));
 }
 
 float WideningDelay::processSample (float mono, float cutoffHz, float delayInSamples) noexcept
 {
     setCutoff (cutoffHz);
-    const auto filtered = mg::processSample (highPass, mono);
+    const auto filtered = highPass.processSample (mono);
 
     delayLine.setDelay (juce::jlimit (0.0f, maximumDelayInSamples(), delayInSamples));
     delayLine.pushSample (0, filtered);

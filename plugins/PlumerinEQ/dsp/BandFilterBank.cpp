@@ -66,8 +66,8 @@ void BandFilterBank::updateFilters()
                                                       static_cast<double> (qualities[0]));
     for (auto& set : filterSets)
     {
-        mg::setCoefficients (set.subBand, sub);
-        mg::setCoefficients (set.subOverlap, sub);
+        set.subBand.setCoefficients (sub);
+        set.subOverlap.setCoefficients (sub);
     }
 
     for (int band = 1; band < numBands; ++band)
@@ -127,11 +127,11 @@ float BandFilterBank::FilterSet::processSample (float x, const Biquads::Lanes& b
 
     overlaps.process (banded, overlapped);
 
-    float sum = mg::processSample (subBand, x) * Biquads::lane (bandGains, 0);
+    float sum = subBand.processSample (x) * Biquads::lane (bandGains, 0);
     for (size_t band = 1; band < numBands; ++band)
         sum += Biquads::lane (banded, band);
 
-    float overlap = mg::processSample (subOverlap, Biquads::lane (banded, 1));
+    float overlap = subOverlap.processSample (Biquads::lane (banded, 1));
     for (size_t j = 1; j < numOverlaps; ++j)
         overlap += Biquads::lane (overlapped, j + 1);
 
