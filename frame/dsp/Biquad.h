@@ -48,4 +48,11 @@ private:
 /** JUCE's designs, worked out in double precision. */
 using BiquadDesigns = juce::dsp::IIR::ArrayCoefficients<double>;
 
+/** Whether a second-order band at `frequency` is far enough below `sampleRate` (under 1e-4 of it)
+    that a single-precision design of it can turn unstable: 10 Hz from 100 kHz up, for example. */
+inline bool needsDoublePrecision (double frequency, double sampleRate) noexcept
+{
+    return frequency < 1.0e-4 * sampleRate;
+}
+
 } // namespace mg

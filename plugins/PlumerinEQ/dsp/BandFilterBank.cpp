@@ -60,21 +60,25 @@ void BandFilterBank::updateFilters()
 {
     // The designs depend on the rate alone, so this runs when the bank is prepared.
     using Design = juce::dsp::IIR::ArrayCoefficients<float>;
+    constexpr std::array<float, 6> silent { 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f };
 
-    // Band 0, the sub band, and its overlap filter: in double precision (see FilterSet).
-    const auto sub = mg::BiquadDesigns::makeBandPass (static_cast<double> (sampleRate), static_cast<double> (designFrequency (0, sampleRate)),
-                                                      static_cast<double> (qualities[0]));
+    const auto rate = static_cast<double> (sampleRate);
+    const auto subFrequency = static_cast<double> (designFrequency (0, sampleRate));
+    const auto subInDoublePrecision = mg::needsDoublePrecision (subFrequency, rate);
+    const auto sub = mg::BiquadDesigns::makeBandPass (rate, subFrequency, static_cast<double> (qualities[0]));
     for (auto& set : filterSets)
     {
+        set.subInDoublePrecision = subInDoublePrecision;
         set.subBand.setCoefficients (sub);
         set.subOverlap.setCoefficients (sub);
     }
 
-    for (int band = 1; band < numBands; ++band)
+    for (int band = 0; band < numBands; ++band)
     {
         const auto frequency = designFrequency (band, sampleRate);
         const auto q = qualities[(size_t) band];
-        const auto design = band == highPassBand ? Design::makeHighPass (sampleRate, frequency, q)
+        const auto design = band == 0 && subInDoublePrecision ? silent
+                          : band == highPassBand ? Design::makeHighPass (sampleRate, frequency, q)
                                                  : Design::makeBandPass (sampleRate, frequency, q);
 
         for (auto& set : filterSets)
@@ -127,12 +131,17 @@ float BandFilterBank::FilterSet::processSample (float x, const Biquads::Lanes& b
 
     overlaps.process (banded, overlapped);
 
-    float sum = subBand.processSample (x) * Biquads::lane (bandGains, 0);
-    for (size_t band = 1; band < numBands; ++band)
+    float sum = 0.0f, overlap = 0.0f;
+    if (subInDoublePrecision)
+    {
+        sum = subBand.processSample (x) * Biquads::lane (bandGains, 0);
+        overlap = subOverlap.processSample (Biquads::lane (banded, 1));
+    }
+
+    for (size_t band = 0; band < numBands; ++band)
         sum += Biquads::lane (banded, band);
 
-    float overlap = subOverlap.processSample (Biquads::lane (banded, 1));
-    for (size_t j = 1; j < numOverlaps; ++j)
+    for (size_t j = 0; j < numOverlaps; ++j)
         overlap += Biquads::lane (overlapped, j + 1);
 
     return outputLevel * (sum - overlapLevel * overlap);
