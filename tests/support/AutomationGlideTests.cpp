@@ -5,7 +5,6 @@
 // Runs against the plug-in this test program is built for, by its row of the table.
 
 #include "tests/support/PluginTestSupport.h"
-#include <map>
 
 using namespace mg::test;
 
@@ -219,15 +218,7 @@ TEST (AutomationGlide, FirstPreparationStartsAtTheParameters)
     // A fresh instance and one whose every parameter was handed over before the first preparation
     // (moved and set back, as a restored state or a host does) hold the same values: no glide may
     // start from anywhere else, zero included, so both give the same tone from the first sample.
-    static const std::map<juce::String, juce::String> pending {
-        { "Grittleby Bitcrusher", "its mix still glides up from zero at the first preparation" },
-        { "Plumpkin Saturation", "its mix still glides up from zero at the first preparation" },
-    };
-
     auto fresh = createPlugin();
-    if (const auto known = pending.find (fresh->getName()); known != pending.end())
-        GTEST_SKIP() << "pending: " << known->second;
-
     auto handedOver = createPlugin();
     for (auto* parameter : handedOver->getParameters())
     {

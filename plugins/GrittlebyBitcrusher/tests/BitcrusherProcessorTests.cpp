@@ -91,10 +91,13 @@ TEST (BitcrusherProcessor, NoMixPassesTheInputExactly)
 
 TEST (BitcrusherProcessor, RampsAreSharedByTheChannelsOfAFrame)
 {
-    // Freshly prepared with the defaults the mix rises from 0 to 100 % over floor (0.02 x 44100) = 882
-    // frames, each frame's value used on both channels, across block boundaries.
+    // Prepared at no mix and then turned to full mix, the mix rises from 0 to 100 % over
+    // floor (0.02 x 44100) = 882 frames, each frame's value used on both channels, across block
+    // boundaries.
     auto crusher = createPlugin();
+    setParameter (*crusher, "bitCrushMix", 0.0f);
     prepare (*crusher, 44100.0, 256);
+    setParameter (*crusher, "bitCrushMix", 100.0f);
 
     const float x = 0.25f;
     auto signal = constantSignal (2, 1200, x);

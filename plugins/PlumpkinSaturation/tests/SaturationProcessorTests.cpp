@@ -81,10 +81,13 @@ TEST (SaturationProcessor, OutputGainScalesTheWholeResult)
 
 TEST (SaturationProcessor, RampsAreSharedByTheChannelsOfAFrame)
 {
-    // Freshly prepared with the defaults, the mix rises from 0 to 1 over floor (0.02 x 44100) = 882
-    // frames, each frame's value used on both channels, across block boundaries.
+    // Prepared at no mix and then turned to full mix, the mix rises from 0 to 1 over
+    // floor (0.02 x 44100) = 882 frames, each frame's value used on both channels, across block
+    // boundaries.
     auto saturation = createPlugin();
+    setParameter (*saturation, "compMix", 0.0f);
     prepare (*saturation, 44100.0, 256);
+    setParameter (*saturation, "compMix", 1.0f);
 
     const float x = 0.1f;
     const float wet = 0.1394194f / 2.8f;
