@@ -18,16 +18,30 @@ namespace mg
 class Biquad
 {
 public:
-    /** Takes a design { b0, b1, b2, a0, a1, a2 } (BiquadDesigns), normalised by a0; the state is kept. */
-    void setCoefficients (const std::array<double, 6>& design) noexcept
+    /** The coefficients as the section keeps them: { b0, b1, b2, a1, a2 } over a0. */
+    using Normalised = std::array<double, 5>;
+
+    /** A design { b0, b1, b2, a0, a1, a2 } (BiquadDesigns) normalised by a0. */
+    static Normalised normalised (const std::array<double, 6>& design) noexcept
     {
         const auto a0Inv = design[3] != 0.0 ? 1.0 / design[3] : 0.0;
-        b0 = design[0] * a0Inv;
-        b1 = design[1] * a0Inv;
-        b2 = design[2] * a0Inv;
-        a1 = design[4] * a0Inv;
-        a2 = design[5] * a0Inv;
+        return { design[0] * a0Inv, design[1] * a0Inv, design[2] * a0Inv, design[4] * a0Inv, design[5] * a0Inv };
     }
+
+    /** Takes a design { b0, b1, b2, a0, a1, a2 } (BiquadDesigns), normalised by a0; the state is kept. */
+    void setCoefficients (const std::array<double, 6>& design) noexcept { setNormalised (normalised (design)); }
+
+    /** Takes coefficients already normalised; the state is kept. */
+    void setNormalised (const Normalised& c) noexcept
+    {
+        b0 = c[0];
+        b1 = c[1];
+        b2 = c[2];
+        a1 = c[3];
+        a2 = c[4];
+    }
+
+    Normalised getNormalised() const noexcept { return { b0, b1, b2, a1, a2 }; }
 
     void reset() noexcept { s1 = s2 = 0.0; }
 

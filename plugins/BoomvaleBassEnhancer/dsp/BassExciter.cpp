@@ -32,36 +32,79 @@ void BassExciter::designFilters (float frequency) noexcept
         return;
 
     designedFrequency = frequency;
+    const auto design = designFor (frequency);
+    for (auto& filter : bassBand)
+        filter.setNormalised (design.bass);
+    for (auto& filter : harmonicBand)
+        filter.setNormalised (design.harmonics);
+}
+
+BassExciter::Design BassExciter::designFor (float frequency) const noexcept
+{
     const auto rate = static_cast<double> (sampleRate);
     const auto bass = Designs::makeBandPass (rate, mg::clampFilterFrequency (0.5 * static_cast<double> (frequency), rate), bassQ);
     const auto harmonics = Designs::makeBandPass (rate, mg::clampFilterFrequency (static_cast<double> (frequency), rate), harmonicQ);
-    for (auto& filter : bassBand)
-        filter.setCoefficients (bass);
-    for (auto& filter : harmonicBand)
-        filter.setCoefficients (harmonics);
-}
-
-void BassExciter::updateFilters (int numSamples) noexcept
-{
-    freq.beginBlock();
-    designFilters (freq.skip (numSamples));
+    return { mg::Biquad::normalised (bass), mg::Biquad::normalised (harmonics) };
 }
 
 void BassExciter::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
 {
-    auto& block = context.getOutputBlock();
-    const auto numChannels = block.getNumChannels();
+    const auto& block = context.getOutputBlock();
     const auto numSamples = block.getNumSamples();
 
-    updateFilters (static_cast<int> (numSamples));
+    freq.beginBlock();
     intensity.beginBlock();
     gain.beginBlock();
 
+    if (! freq.isRamping())
+    {
+        designFilters (freq.current());
+        processFrames (block, 0, numSamples, false);
+        return;
+    }
+
+    for (size_t start = 0; start < numSamples; start += designInterval)
+    {
+        const auto length = juce::jmin ((size_t) designInterval, numSamples - start);
+        const auto gliding = freq.isRamping();
+
+        if (gliding)
+        {
+            const auto target = designFor (freq.skip ((int) length));
+            bassGlide.aim (bassBand[0].getNormalised().data(), target.bass, (int) length);
+            harmonicGlide.aim (harmonicBand[0].getNormalised().data(), target.harmonics, (int) length);
+            designedFrequency = -1.0f;  // the exact design follows once the glide ends
+        }
+        else
+        {
+            designFilters (freq.current());
+        }
+
+        processFrames (block, start, length, gliding);
+    }
+}
+
+void BassExciter::processFrames (const juce::dsp::AudioBlock<float>& block, size_t start, size_t length, bool gliding) noexcept
+{
+    const auto numChannels = block.getNumChannels();
     const auto preGain = mg::gainFromDecibels (preGainDb);
     const auto cubicWeight = std::pow (10.0f, -0.3f);
 
-    for (size_t i = 0; i < numSamples; ++i)
+    for (size_t frame = 0; frame < length; ++frame)
     {
+        const auto i = start + frame;
+
+        if (gliding)
+        {
+            mg::Biquad::Normalised bass, harmonics;
+            bassGlide.write (frame, bass.data());
+            harmonicGlide.write (frame, harmonics.data());
+            for (auto& filter : bassBand)
+                filter.setNormalised (bass);
+            for (auto& filter : harmonicBand)
+                filter.setNormalised (harmonics);
+        }
+
         // One step of each smoother per sample frame, shared by its channels.
         const auto amount = intensity.next() / 100.0f;
         const auto outputGain = mg::gainFromDecibels (gain.next());

@@ -75,17 +75,8 @@ void AirExciter::process (const juce::dsp::ProcessContextReplacing<float>& conte
         if (gliding)
         {
             const auto target = designFor (freq.skip ((int) length));
-            const auto steps = static_cast<float> (length);
-            const auto aim = [steps] (const float* from, const Coefficients& to, Coefficients& origin, Coefficients& step)
-            {
-                for (size_t k = 0; k < numCoefficients; ++k)
-                {
-                    origin[k] = from[k];
-                    step[k] = (to[k] - from[k]) / steps;
-                }
-            };
-            aim (highPass.coefficients->getRawCoefficients(), target.highPass, glideFrom.highPass, glideStep.highPass);
-            aim (bandPass.coefficients->getRawCoefficients(), target.bandPass, glideFrom.bandPass, glideStep.bandPass);
+            highPassGlide.aim (highPass.coefficients->getRawCoefficients(), target.highPass, (int) length);
+            bandPassGlide.aim (bandPass.coefficients->getRawCoefficients(), target.bandPass, (int) length);
             designedFrequency = -1.0f;  // the exact design follows once the glide ends
         }
         else
@@ -109,12 +100,8 @@ void AirExciter::processFrames (const juce::dsp::AudioBlock<float>& block, size_
 
         if (gliding)
         {
-            const auto t = static_cast<float> (frame + 1);
-            for (size_t k = 0; k < numCoefficients; ++k)
-            {
-                highPassValues[k] = glideFrom.highPass[k] + t * glideStep.highPass[k];
-                bandPassValues[k] = glideFrom.bandPass[k] + t * glideStep.bandPass[k];
-            }
+            highPassGlide.write (frame, highPassValues);
+            bandPassGlide.write (frame, bandPassValues);
         }
 
         // One step of each smoother per sample frame, shared by its channels.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/dsp/CoefficientGlide.h"
 #include "frame/dsp/SmoothedTarget.h"
 #include <array>
 #include <juce_dsp/juce_dsp.h>
@@ -41,8 +42,7 @@ private:
     juce::dsp::IIR::Filter<float> highPass;  // even channels
     juce::dsp::IIR::Filter<float> bandPass;  // odd channels
 
-    // While the frequency glides: the coefficients at the start of the current frames, and each
-    // frame's step towards the design at their end.
-    Design glideFrom, glideStep;
+    // While the frequency glides: each filter's walk to the design at the end of the current frames.
+    mg::CoefficientGlide<float, numCoefficients> highPassGlide, bandPassGlide;
     juce::dsp::IIR::Coefficients<float> designScratch;  // sized in prepare, reused for every design
 };
