@@ -10,6 +10,8 @@ FormantFilterEngine::FormantFilterEngine() noexcept
     BandPasses::fill (formantLevels, 0.0f);
     for (size_t k = 0; k < formantGainsDb.size(); ++k)
         BandPasses::setLane (formantLevels, k, mg::gainFromDecibels (formantGainsDb[k]));
+    for (size_t k = 0; k < formantHz.size(); ++k)
+        formantHz[k].setTarget (vowelA[k]);
 }
 
 void FormantFilterEngine::prepare (double newSampleRate)
@@ -20,6 +22,13 @@ void FormantFilterEngine::prepare (double newSampleRate)
     for (auto* value : { &width, &aAmount, &eeAmount, &uAmount })
         value->prepare (static_cast<double> (sampleRate), rampSeconds);
 
+    const auto frequencies = tableFrequencies (aAmount.current() / 100.0f, eeAmount.current() / 100.0f, uAmount.current() / 100.0f);
+    for (size_t k = 0; k < formantHz.size(); ++k)
+    {
+        formantHz[k].setTarget (frequencies[k]);
+        formantHz[k].prepare (static_cast<double> (sampleRate), rampSeconds);
+    }
+
     updateFilters();
     for (auto& filters : bandPasses)
         filters.reset();
@@ -27,7 +36,18 @@ void FormantFilterEngine::prepare (double newSampleRate)
 
 FormantFilterEngine::Design FormantFilterEngine::currentDesign() const noexcept
 {
-    return { width.current(), aAmount.current(), eeAmount.current(), uAmount.current() };
+    return { width.current(), aAmount.current(), eeAmount.current(), uAmount.current(),
+             formantHz[0].current(), formantHz[1].current(), formantHz[2].current() };
+}
+
+FormantFilterEngine::Formants FormantFilterEngine::tableFrequencies (float a, float e, float u) noexcept
+{
+    const auto total = a + e + u;
+    Formants frequencies;
+    for (size_t k = 0; k < frequencies.size(); ++k)
+        frequencies[k] = total < 0.01f ? vowelA[k]
+                                       : (a * vowelA[k] + e * vowelEE[k] + u * vowelU[k]) / total;
+    return frequencies;
 }
 
 void FormantFilterEngine::updateFilters()
@@ -45,11 +65,8 @@ void FormantFilterEngine::design (const Design& values)
 {
     designed = values;
     const auto a = values[1] / 100.0f, e = values[2] / 100.0f, u = values[3] / 100.0f;
-    const auto total = a + e + u;
-
     for (size_t k = 0; k < formantFrequencies.size(); ++k)
-        formantFrequencies[k] = total < 0.01f ? vowelA[k]
-                                              : (a * vowelA[k] + e * vowelEE[k] + u * vowelU[k]) / total;
+        formantFrequencies[k] = values[4 + k];
 
     setGains (juce::jmax (a, e, u));
 
@@ -123,6 +140,14 @@ void FormantFilterEngine::process (juce::AudioBuffer<float>& buffer, int numChan
         ramping = ramping || value->isRamping();
     }
 
+    const auto heading = tableFrequencies (aAmount.destination() / 100.0f, eeAmount.destination() / 100.0f, uAmount.destination() / 100.0f);
+    for (size_t k = 0; k < formantHz.size(); ++k)
+    {
+        formantHz[k].setTarget (heading[k]);
+        formantHz[k].beginBlock();
+        ramping = ramping || formantHz[k].isRamping();
+    }
+
     // At rest, a new design only when a value was reached without a ramp; while a ramp runs, the
     // filters follow every designInterval frames and the gains every frame.
     if (! ramping && currentDesign() != designed)
@@ -139,6 +164,8 @@ void FormantFilterEngine::process (juce::AudioBuffer<float>& buffer, int numChan
             for (int i = 0; i < length; ++i)
             {
                 width.next();
+                for (auto& frequency : formantHz)
+                    frequency.next();
                 const auto a = aAmount.next() / 100.0f, e = eeAmount.next() / 100.0f, u = uAmount.next() / 100.0f;
                 setGains (juce::jmax (a, e, u));
                 formantGains[(size_t) i] = formantGain;

@@ -10,9 +10,11 @@
     the band-passes' sum, at 0, -15 and -9 dB, is soft-clipped, raised by up to 30 dB with the
     strongest vowel amount and added to the input, and the sum is lowered by up to 15 dB.
 
-    The vowel amounts and the width glide over 20 ms, one step per sample frame: while they move,
-    the gains follow every frame and the filters are designed anew every 16 frames; once they rest,
-    the filters keep their coefficients until a value changes. */
+    The vowel amounts and the width glide over 20 ms, one step per sample frame, and so do the
+    formant frequencies, towards the mean of where the amounts are heading: the mean itself leaps
+    where the amounts leave almost nothing (from A's table to the vowel that comes in). While they
+    move, the gains follow every frame and the filters are designed anew every 16 frames; once they
+    rest, the filters keep their coefficients until a value changes. */
 class FormantFilterEngine
 {
 public:
@@ -52,7 +54,10 @@ public:
 private:
     /** Formants 1 to 3 in lanes 0 to 2. */
     using BandPasses = mg::ParallelBiquads<3>;
-    using Design = std::array<float, 4>;  // width and the three amounts
+    using Design = std::array<float, 7>;  // width, the three amounts and the three frequencies
+
+    /** The vowel tables' mean weighted by the amounts (0 to 1), A's when they add up to almost nothing. */
+    static Formants tableFrequencies (float a, float e, float u) noexcept;
 
     Design currentDesign() const noexcept;
     void design (const Design& values);
@@ -63,6 +68,7 @@ private:
 
     float sampleRate = 44100.0f;
     Formants formantFrequencies = vowelA;
+    std::array<mg::SmoothedTarget, 3> formantHz;  // targets set on the audio thread, from the amounts
     float formantGain = 1.0f, sumGain = 1.0f;
     Design designed {};
     BandPasses::Lanes formantLevels;
