@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/dsp/SmoothedTarget.h"
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -38,5 +40,34 @@ public:
 private:
     Coefficients origin {}, step {};
 };
+
+/** Goes through a block for a filter whose frequency smoother was handed its target (beginBlock()).
+    At rest: `rest (frequency)`, then `frames (0, numSamples, false)`. While it glides: runs of
+    `interval` frames; a run within the ramp first steps the smoother over the run and calls
+    `aim (frequency reached, run length)`, a run after the ramp's end calls `rest (frequency)`; then
+    `frames (start, length, gliding)` processes the run. */
+template <typename Rest, typename Aim, typename Frames>
+void glideInRuns (SmoothedTarget& frequency, size_t numSamples, size_t interval, Rest&& rest, Aim&& aim, Frames&& frames)
+{
+    if (! frequency.isRamping())
+    {
+        rest (frequency.current());
+        frames ((size_t) 0, numSamples, false);
+        return;
+    }
+
+    for (size_t start = 0; start < numSamples; start += interval)
+    {
+        const auto length = std::min (interval, numSamples - start);
+        const auto gliding = frequency.isRamping();
+
+        if (gliding)
+            aim (frequency.skip ((int) length), (int) length);
+        else
+            rest (frequency.current());
+
+        frames (start, length, gliding);
+    }
+}
 
 } // namespace mg

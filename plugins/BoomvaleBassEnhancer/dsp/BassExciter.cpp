@@ -56,32 +56,17 @@ void BassExciter::process (const juce::dsp::ProcessContextReplacing<float>& cont
     intensity.beginBlock();
     gain.beginBlock();
 
-    if (! freq.isRamping())
-    {
-        designFilters (freq.current());
-        processFrames (block, 0, numSamples, false);
-        return;
-    }
-
-    for (size_t start = 0; start < numSamples; start += designInterval)
-    {
-        const auto length = juce::jmin ((size_t) designInterval, numSamples - start);
-        const auto gliding = freq.isRamping();
-
-        if (gliding)
+    mg::glideInRuns (
+        freq, numSamples, designInterval,
+        [this] (float frequency) { designFilters (frequency); },
+        [this] (float reached, int length)
         {
-            const auto target = designFor (freq.skip ((int) length));
-            bassGlide.aim (bassBand[0].getNormalised().data(), target.bass, (int) length);
-            harmonicGlide.aim (harmonicBand[0].getNormalised().data(), target.harmonics, (int) length);
+            const auto target = designFor (reached);
+            bassGlide.aim (bassBand[0].getNormalised().data(), target.bass, length);
+            harmonicGlide.aim (harmonicBand[0].getNormalised().data(), target.harmonics, length);
             designedFrequency = -1.0f;  // the exact design follows once the glide ends
-        }
-        else
-        {
-            designFilters (freq.current());
-        }
-
-        processFrames (block, start, length, gliding);
-    }
+        },
+        [this, &block] (size_t start, size_t length, bool gliding) { processFrames (block, start, length, gliding); });
 }
 
 void BassExciter::processFrames (const juce::dsp::AudioBlock<float>& block, size_t start, size_t length, bool gliding) noexcept

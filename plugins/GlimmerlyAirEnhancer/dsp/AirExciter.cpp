@@ -60,32 +60,17 @@ void AirExciter::process (const juce::dsp::ProcessContextReplacing<float>& conte
     air.beginBlock();
     gain.beginBlock();
 
-    if (! freq.isRamping())
-    {
-        designFilters (freq.current());
-        processFrames (block, 0, numSamples, false);
-        return;
-    }
-
-    for (size_t start = 0; start < numSamples; start += designInterval)
-    {
-        const auto length = juce::jmin ((size_t) designInterval, numSamples - start);
-        const auto gliding = freq.isRamping();
-
-        if (gliding)
+    mg::glideInRuns (
+        freq, numSamples, designInterval,
+        [this] (float frequency) { designFilters (frequency); },
+        [this] (float reached, int length)
         {
-            const auto target = designFor (freq.skip ((int) length));
-            highPassGlide.aim (highPass.coefficients->getRawCoefficients(), target.highPass, (int) length);
-            bandPassGlide.aim (bandPass.coefficients->getRawCoefficients(), target.bandPass, (int) length);
+            const auto target = designFor (reached);
+            highPassGlide.aim (highPass.coefficients->getRawCoefficients(), target.highPass, length);
+            bandPassGlide.aim (bandPass.coefficients->getRawCoefficients(), target.bandPass, length);
             designedFrequency = -1.0f;  // the exact design follows once the glide ends
-        }
-        else
-        {
-            designFilters (freq.current());
-        }
-
-        processFrames (block, start, length, gliding);
-    }
+        },
+        [this, &block] (size_t start, size_t length, bool gliding) { processFrames (block, start, length, gliding); });
 }
 
 void AirExciter::processFrames (const juce::dsp::AudioBlock<float>& block, size_t start, size_t length, bool gliding) noexcept
