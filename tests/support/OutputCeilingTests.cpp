@@ -37,6 +37,7 @@ TEST (FrameCeiling, LevelBeforeTheOutputLimitStaysWithinFullScale)
     // A full-scale sample through the stage at the lowest gain: the most the output may reach.
     const auto ceiling = mg::cubicSoftClip (mg::gainFromDecibels (lowest));
 
+    setParameter (*plugin, row->outputGain, lowest);
     prepare (*plugin, 44100.0, 256);
     FixedPlayHead playing;
     plugin->setPlayHead (&playing);
@@ -46,8 +47,9 @@ TEST (FrameCeiling, LevelBeforeTheOutputLimitStaysWithinFullScale)
     float loudest = 0.0f;
     for (int block = 0; block < 200; ++block)
     {
-        randomiseParameters (*plugin, random);
-        setParameter (*plugin, row->outputGain, lowest);
+        for (auto* parameter : plugin->getParameters())
+            if (parameter != output)
+                parameter->setValueNotifyingHost (random.nextFloat());
 
         auto signal = noiseSignal (2, 256, 1.0f, block);
         process (*plugin, signal);
