@@ -129,7 +129,39 @@ void AutocorrelationPeaks::findKeyMaxima (const float* a, size_t length) noexcep
         addKeyMaximum (candidate);
 }
 
-float AutocorrelationPeaks::findPeriod (const float* a, size_t length) noexcept
+float AutocorrelationPeaks::refineOnOverlap (const float* a, size_t length, size_t peak, size_t recordLength) noexcept
+{
+    const auto overlapNormalised = [a, length, recordLength] (size_t k)
+    {
+        const size_t lag = std::min (k, length - k);
+        return lag < recordLength ? (double) a[k] / (double) (recordLength - lag) : 0.0;
+    };
+
+    // The bias stays well under a sample for every period the detector accepts, so the normalised
+    // maximum lies within a step or two of the raw one.
+    constexpr int maxSteps = 4;
+    size_t q = peak;
+
+    for (int step = 0; step < maxSteps; ++step)
+    {
+        if (q + 2 < length && overlapNormalised (q + 1) > overlapNormalised (q))
+            ++q;
+        else if (q > 1 && overlapNormalised (q - 1) > overlapNormalised (q))
+            --q;
+        else
+            break;
+    }
+
+    const double before = overlapNormalised (q - 1), here = overlapNormalised (q), after = overlapNormalised (q + 1);
+    const double den = after + before - 2.0 * here;
+
+    if (! (den < 0.0))
+        return (float) q;
+
+    return (float) ((double) q + (before - after) / (2.0 * den));
+}
+
+float AutocorrelationPeaks::findPeriod (const float* a, size_t length, size_t recordLength) noexcept
 {
     length = std::min (length, capacity);
     findKeyMaxima (a, length);
@@ -146,10 +178,10 @@ float AutocorrelationPeaks::findPeriod (const float* a, size_t length) noexcept
         {
             const float den = a[p + 1] + a[p - 1] - 2.0f * a[p];
             const float delta = a[p - 1] - a[p + 1];
-            Estimate estimate { (float) p, a[p] };
+            Estimate estimate { (float) p, a[p], p };
 
             if (den != 0.0f)
-                estimate = { (float) p + delta / (2.0f * den), a[p] - delta * delta / (8.0f * den) };
+                estimate = { (float) p + delta / (2.0f * den), a[p] - delta * delta / (8.0f * den), p };
 
             estimates[numEstimates++] = estimate;
             highest = std::max (estimate.height, highest);
@@ -162,8 +194,15 @@ float AutocorrelationPeaks::findPeriod (const float* a, size_t length) noexcept
     const auto cutoff = (float) ((double) highest * cutoffFraction);
 
     for (size_t i = 0; i < numEstimates; ++i)
+    {
         if (estimates[i].height >= cutoff)
-            return estimates[i].position;
+        {
+            if (recordLength == 0)
+                return estimates[i].position;
+
+            return refineOnOverlap (a, length, estimates[i].peak, recordLength);
+        }
+    }
 
     return -1.0f;
 }

@@ -14,12 +14,18 @@ public:
     {
         float position; // lag in samples, fractional
         float height;
+        size_t peak;    // the key maximum it was refined from
     };
 
     explicit AutocorrelationPeaks (size_t maxSequenceLength);
 
     // The period in samples (fractional), or -1 when no key maximum is strong enough.
-    float findPeriod (const float* sequence, size_t length) noexcept;
+    //
+    // With recordLength L > 0 the sequence is taken as the linear autocorrelation of an L-sample
+    // record (lag k at index k, mirrored above length / 2). The raw values shrink with the overlap
+    // L - k, which leans every peak towards shorter lags; so the chosen peak's position is refined on
+    // a[k] / (L - k) instead, while the choice itself stays on the raw values.
+    float findPeriod (const float* sequence, size_t length, size_t recordLength = 0) noexcept;
 
     // Results of the last findPeriod call, in list order.
     const Estimate* getEstimates() const noexcept { return estimates.data(); }
@@ -33,6 +39,7 @@ public:
 private:
     void findKeyMaxima (const float* a, size_t length) noexcept;
     void addKeyMaximum (size_t position) noexcept;
+    static float refineOnOverlap (const float* a, size_t length, size_t peak, size_t recordLength) noexcept;
 
     size_t capacity;
     size_t maxKeyMaxima;

@@ -41,6 +41,11 @@ void PitchCorrectionEngine::prepare (double newSampleRate)
     samplesSinceLoud = bufferSize;
     latestEstimate = 0.0f;
 
+    // A few milliseconds, but no longer than the look-ahead: a position left by a backward jump then
+    // reaches the write pointer no sooner than its fade ends.
+    crossfadeLength = juce::jlimit (1, lookAhead, (int) (crossfadeSeconds * rate));
+    numFadingTaps = 0;
+
     for (auto& flag : noteEnabled)
         flag = true;
 
@@ -144,7 +149,8 @@ void PitchCorrectionEngine::process (juce::AudioBuffer<float>& buffer) noexcept
         if (i1 >= bufferSize)
             i1 = 0;
 
-        samples[i] = (delay[i1] - delay[i0]) * (readPosition - (float) i0) + delay[i0];
+        const float y = (delay[i1] - delay[i0]) * (readPosition - (float) i0) + delay[i0];
+        samples[i] = numFadingTaps > 0 ? readFadingTaps (delay, y) : y;
 
         advancePointers();
         ++hopCounter;
@@ -154,7 +160,10 @@ void PitchCorrectionEngine::process (juce::AudioBuffer<float>& buffer) noexcept
 void PitchCorrectionEngine::followPitch() noexcept
 {
     targetRatio = NoteTable::correctionRatio (allowedList.data(), allowedCount, currentPitch);
-    jumpPeriod = currentPitch != -1.0f ? getSampleRate() / currentPitch : 0.0f;
+
+    // Without a pitch the last period stays, for the collision guard while the ratio returns to 1.
+    if (currentPitch != -1.0f)
+        jumpPeriod = getSampleRate() / currentPitch;
 }
 
 void PitchCorrectionEngine::filterAndDecimate (float sample) noexcept
@@ -196,22 +205,103 @@ float PitchCorrectionEngine::detectPitch() noexcept
     return pitch > mean / band && band * mean > pitch ? pitch : -1.0f;
 }
 
+float PitchCorrectionEngine::lagOf (float position) const noexcept
+{
+    const float lag = writePosition - position;
+    return lag < 0.0f ? lag + (float) bufferSize : lag;
+}
+
 void PitchCorrectionEngine::advancePointers() noexcept
 {
     const float r = ratio.getNextValue();
     const auto size = (float) bufferSize;
 
-    if (currentPitch != -1.0f)
+    // Without a pitch the jumps stop, except that a ratio still gliding back to 1 must not carry the
+    // read pointer past the write pointer.
+    if ((currentPitch != -1.0f || r != (float) unitStep) && jumpPeriod > 0.0f)
     {
         const float period = jumpPeriod;
         const auto horizon = (float) lookAhead;
+        const float lag = lagOf (readPosition);
 
-        if (readPosition <= writePosition && readPosition + horizon * r >= writePosition + horizon * (float) unitStep)
-            readPosition = wrapPosition (readPosition - period, size); // would catch up: one period back
-        else if (readPosition >= writePosition && writePosition + horizon * (float) unitStep >= readPosition + horizon * r)
-            readPosition = wrapPosition (readPosition + period, size); // would be overtaken: one period on
+        if (lag <= horizon * (r - (float) unitStep))
+            jump (-period); // would catch up within the look-ahead: one period back
+        else if (size - lag <= horizon * ((float) unitStep - r))
+            jump (period);  // the write pointer would lap it within the look-ahead: one period on
+        else if (currentPitch != -1.0f && lag > period + horizon && numFadingTaps < maxFadingTaps - 1)
+            jump (period);  // falling out of time with the input: one period on
     }
+
+    if (numFadingTaps > 0)
+        advanceFadingTaps (r);
 
     writePosition = wrapPosition (writePosition + (float) unitStep, size);
     readPosition = wrapPosition (readPosition + r, size);
+}
+
+void PitchCorrectionEngine::jump (float distance) noexcept
+{
+    float mainGain = 1.0f;
+
+    for (int t = 0; t < numFadingTaps; ++t)
+        mainGain -= fadingTaps[(size_t) t].gain;
+
+    if (mainGain > 0.0f)
+    {
+        if (numFadingTaps == maxFadingTaps)
+        {
+            // Only jumps that cannot wait come here with every tap busy: the faintest one goes.
+            int faintest = 0;
+
+            for (int t = 1; t < numFadingTaps; ++t)
+                if (fadingTaps[(size_t) t].gain < fadingTaps[(size_t) faintest].gain)
+                    faintest = t;
+
+            fadingTaps[(size_t) faintest] = fadingTaps[(size_t) --numFadingTaps];
+        }
+
+        fadingTaps[(size_t) numFadingTaps++] = { readPosition, mainGain, mainGain / (float) crossfadeLength };
+    }
+
+    readPosition = wrapPosition (readPosition + distance, (float) bufferSize);
+}
+
+float PitchCorrectionEngine::readFadingTaps (const float* delay, float mainSample) const noexcept
+{
+    float mainGain = 1.0f;
+    float sum = 0.0f;
+
+    for (int t = 0; t < numFadingTaps; ++t)
+    {
+        const auto& tap = fadingTaps[(size_t) t];
+        const int i0 = (int) tap.position;
+        const int i1 = i0 + 1 < bufferSize ? i0 + 1 : 0;
+        sum += tap.gain * ((delay[i1] - delay[i0]) * (tap.position - (float) i0) + delay[i0]);
+        mainGain -= tap.gain;
+    }
+
+    return sum + juce::jmax (0.0f, mainGain) * mainSample;
+}
+
+void PitchCorrectionEngine::advanceFadingTaps (float r) noexcept
+{
+    const auto size = (float) bufferSize;
+
+    for (int t = 0; t < numFadingTaps;)
+    {
+        auto& tap = fadingTaps[(size_t) t];
+        tap.gain -= tap.step;
+
+        if (tap.gain <= 0.0f)
+        {
+            tap = fadingTaps[(size_t) --numFadingTaps];
+            continue;
+        }
+
+        // It moves as the main read position would, but never onto a sample the ring no longer
+        // holds or the write pointer has not reached.
+        const float lag = juce::jlimit (0.0f, size - 2.0f, lagOf (tap.position) + (float) unitStep - r);
+        tap.position = wrapPosition (writePosition + (float) unitStep - lag, size);
+        ++t;
+    }
 }

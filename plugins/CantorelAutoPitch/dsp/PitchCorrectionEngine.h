@@ -12,8 +12,11 @@
 
 // Pulls the pitch of a monophonic voice towards the nearest allowed note. The input is written into a
 // delay line and read back by a fractional read pointer whose speed is the (smoothed) ratio between
-// the nearest allowed note and the detected pitch; when the read pointer is about to meet the write
-// pointer it jumps by one detected period, so the waveform stays continuous. Detection runs on a
+// the nearest allowed note and the detected pitch. The lag between the pointers is held within about
+// one period plus the look-ahead: the read pointer jumps one detected period back when it would catch
+// up with the write pointer, and one period on as soon as it falls further behind (or, where that
+// bound does not fit in the ring, when the write pointer is about to lap it). Every jump crossfades
+// from the old read position to the new one over a few milliseconds. Detection runs on a
 // band-limited copy of the input kept at a quarter of the sample rate.
 //
 // prepare() and process() belong to the audio thread. The note flags and the smoothing time may be
@@ -32,6 +35,8 @@ public:
     static constexpr float maxFrequency = 2756.0f;
     static constexpr float maxSmoothingSeconds = 0.2f;
     static constexpr float defaultSmoothingSeconds = 0.2f * maxSmoothingSeconds;
+    static constexpr float crossfadeSeconds = 0.003f;
+    static constexpr int maxFadingTaps = 6;
 
     PitchCorrectionEngine();
 
@@ -51,6 +56,9 @@ public:
     int getRampLength() const noexcept { return rampLength; }
     float getCurrentPitch() const noexcept { return currentPitch; }
     float getRatio() const noexcept { return ratio.getCurrentValue(); }
+    // Samples the output is behind the input: (write - read) around the ring, in [0, bufferSize).
+    float getLag() const noexcept { return lagOf (readPosition); }
+    int getCrossfadeLength() const noexcept { return crossfadeLength; }
     float getTargetRatio() const noexcept { return ratio.getTargetValue(); }
     float getDetectorSampleRate() const noexcept { return detector.getSampleRate(); }
     const juce::dsp::IIR::Coefficients<float>& getHighPassSection (int i) const { return *highPassSections[i]; }
@@ -61,6 +69,10 @@ private:
     float detectPitch() noexcept;
     void followPitch() noexcept;
     void advancePointers() noexcept;
+    void jump (float distance) noexcept;
+    float readFadingTaps (const float* delay, float mainSample) const noexcept;
+    void advanceFadingTaps (float r) noexcept;
+    float lagOf (float position) const noexcept;
 
     mg::RelaxedAtomic<float> sampleRate { 44100.0f };
     std::array<mg::RelaxedAtomic<bool>, NoteTable::notesPerOctave> noteEnabled;
@@ -85,6 +97,19 @@ private:
     float jumpPeriod = 0.0f;  // one detected period in samples, the read pointer's jump
     int samplesSinceLoud = bufferSize; // writes since the delay line last took a sample above gateLevel
     int hopCounter = 0;
+
+    // Read positions left by recent jumps, each fading out linearly over crossfadeLength samples
+    // while the main read position takes over the rest of the gain.
+    struct FadingTap
+    {
+        float position;
+        float gain;
+        float step;
+    };
+
+    std::array<FadingTap, maxFadingTaps> fadingTaps {};
+    int numFadingTaps = 0;
+    int crossfadeLength = 1;
 
     NoteTable::AllowedList allowedList {};
     std::array<bool, NoteTable::notesPerOctave> allowedFlags {}; // the note flags allowedList was built from

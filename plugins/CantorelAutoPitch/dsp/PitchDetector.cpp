@@ -15,7 +15,7 @@ float PitchDetector::getPitch (const float* samples) noexcept
     // for every lag below the block length.
     fft.autocorrelate (samples, analysisSize, autocorrelation.data());
 
-    const float period = peaks.findPeriod (autocorrelation.data(), autocorrelation.size());
+    const float period = peaks.findPeriod (autocorrelation.data(), autocorrelation.size(), analysisSize);
 
     if (period <= 0.0f)
         return -1.0f;

@@ -182,9 +182,7 @@ TEST (PitchCorrectionEngine, PullsASteadyToneToTheNearestAllowedNote)
         float peak = 0.0f;
     };
 
-    // Inputs 20 to 35 cents away from a note, never near the midpoint between two. The unnormalised
-    // autocorrelation reads low voices slightly sharp (more so at high rates), so the corrected output
-    // lands a few cents flat there: 133 Hz at 44.1 kHz comes out about 4 cents low.
+    // Inputs 20 to 35 cents away from a note, never near the midpoint between two.
     std::vector<Case> cases {
         { 44100.0, 133.02, allNotes, 0.0 },
         { 44100.0, 215.6, allNotes, 0.0 },
@@ -227,7 +225,7 @@ TEST (PitchCorrectionEngine, PullsASteadyToneToTheNearestAllowedNote)
     for (const auto& c : cases)
     {
         const double target = c.expected > 0.0 ? c.expected : nearestNote (c.frequency);
-        EXPECT_NEAR (centsBetween (c.measured, target), 0.0, 5.0)
+        EXPECT_NEAR (centsBetween (c.measured, target), 0.0, 1.5)
             << c.frequency << " Hz at " << c.sampleRate << " Hz: measured " << c.measured << ", note " << target;
         EXPECT_NEAR (c.peak, 0.5f, 0.01f) << c.frequency << " Hz at " << c.sampleRate << " Hz";
     }
@@ -236,8 +234,8 @@ TEST (PitchCorrectionEngine, PullsASteadyToneToTheNearestAllowedNote)
 TEST (PitchCorrectionEngine, DetectsOnTheAnalysisRecordInTimeOrder)
 {
     // A low tone whose period is long against the record: read across the ring's seam, its pitch
-    // comes out up to about 80 cents off; in time order within 10 (the detector's low-pitch
-    // sharpness is most of that).
+    // comes out up to about 80 cents off; in time order within a few cents (what is left is where
+    // each record cuts the wave).
     PitchCorrectionEngine engine;
     engine.prepare (44100.0);
     const auto tone = makeSine (82.5, 44100.0, 22050);
@@ -253,7 +251,7 @@ TEST (PitchCorrectionEngine, DetectsOnTheAnalysisRecordInTimeOrder)
             worst = std::max (worst, std::abs (centsBetween (engine.getCurrentPitch(), 82.5)));
     }
 
-    EXPECT_LT (worst, 15.0);
+    EXPECT_LT (worst, 6.0);
 }
 
 TEST (PitchCorrectionEngine, SmoothingSetsTheRampLength)

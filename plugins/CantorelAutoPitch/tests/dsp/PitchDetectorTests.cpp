@@ -66,13 +66,30 @@ TEST (PitchDetector, FindsSteadySines)
         float sampleRate;
     };
 
+    // Long periods are where the (L - k) taper of the raw autocorrelation would pull the peak to a
+    // shorter lag (150 Hz at 12 kHz read 3.4 cents sharp before the refinement on the overlap). One
+    // block still reads a little off depending on where the record cuts the wave; averaged over the
+    // phases a sliding record sees, the reading is true.
     for (const auto& c : { Case { 220.0, 11025.0f }, Case { 440.0, 11025.0f }, Case { 150.0, 12000.0f },
-                           Case { 1000.0, 12000.0f }, Case { 2000.0, 24000.0f } })
+                           Case { 1000.0, 12000.0f }, Case { 2000.0, 24000.0f }, Case { 83.85, 12000.0f },
+                           Case { 99.7, 11025.0f }, Case { 133.1, 24000.0f } })
     {
-        const float pitch = detect (makeSine (c.frequency, c.sampleRate, (int) blockSize), c.sampleRate);
-        // The (L - k) taper of the unnormalised autocorrelation pulls the peak to a slightly shorter
-        // lag: a few cents sharp for long periods (150 Hz at 12 kHz reads +3.4 cents).
-        EXPECT_NEAR (centsBetween (pitch, c.frequency), 0.0, 4.0) << c.frequency << " Hz at " << c.sampleRate;
+        constexpr int phases = 16;
+        double sum = 0.0;
+
+        for (int p = 0; p < phases; ++p)
+        {
+            const auto offset = (double) p / phases / c.frequency * c.sampleRate;
+            auto block = makeSine (c.frequency, c.sampleRate, (int) (blockSize + offset) + 1);
+            block.erase (block.begin(), block.begin() + (std::ptrdiff_t) offset);
+            block.resize (blockSize);
+
+            const float pitch = detect (block, c.sampleRate);
+            EXPECT_NEAR (centsBetween (pitch, c.frequency), 0.0, 4.0) << c.frequency << " Hz at " << c.sampleRate << ", phase " << p;
+            sum += centsBetween (pitch, c.frequency);
+        }
+
+        EXPECT_NEAR (sum / phases, 0.0, 0.5) << c.frequency << " Hz at " << c.sampleRate;
     }
 }
 
