@@ -44,6 +44,9 @@ public:
 
     float current() const noexcept { return smoother.getCurrentValue(); }
 
+    /** Audio thread, after beginBlock(): whether a ramp is still under way (next() would move). */
+    bool isRamping() const noexcept { return smoother.isSmoothing(); }
+
 private:
     juce::SmoothedValue<float> smoother;
     RelaxedAtomic<float> target;

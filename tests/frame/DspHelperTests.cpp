@@ -3,6 +3,7 @@
 #include "frame/dsp/GainStages.h"
 #include "frame/dsp/HostTempo.h"
 #include "frame/dsp/NoteLengths.h"
+#include "frame/dsp/ParallelBiquads.h"
 #include "frame/dsp/SampleRate.h"
 #include "frame/dsp/SoftClip.h"
 #include <gtest/gtest.h>
@@ -135,4 +136,38 @@ TEST (DspHelpers, DriveStageAndPerSampleMix)
     EXPECT_FLOAT_EQ (input.getSample (0, 0), 0.0f);
     EXPECT_FLOAT_EQ (input.getSample (0, 1), 1.0f) << "4 x 0.6875 clips";
     EXPECT_FLOAT_EQ (input.getSample (2, 1), 1.0f);
+}
+
+TEST (DspHelpers, ParallelBiquadLanesEqualJuceFiltersBitForBit)
+{
+    // Five lanes (two registers, three lanes left without coefficients) of different designs,
+    // each fed its own noise, against one JUCE filter per lane.
+    using Design = juce::dsp::IIR::ArrayCoefficients<float>;
+    const std::array<std::array<float, 6>, 5> designs {
+        Design::makeBandPass (48000.0, 660.0f, 5.0f), Design::makeHighPass (48000.0, 7000.0f, 0.65f),
+        Design::makeLowPass (44100.0, 20.0f, 0.7f), Design::makePeakFilter (96000.0, 3000.0f, 2.0f, 4.0f),
+        Design::makeBandPass (8000.0, 3600.0f, 0.45f),
+    };
+
+    mg::ParallelBiquads<5> lanes;
+    std::array<juce::dsp::IIR::Filter<float>, 5> filters;
+    for (size_t lane = 0; lane < designs.size(); ++lane)
+    {
+        lanes.setCoefficients (lane, designs[lane]);
+        filters[lane].coefficients = new juce::dsp::IIR::Coefficients<float> (designs[lane]);
+    }
+
+    juce::Random random (11);
+    mg::ParallelBiquads<5>::Lanes in, out;
+    for (int n = 0; n < 4096; ++n)
+    {
+        for (size_t lane = 0; lane < mg::ParallelBiquads<5>::numRegisters * mg::ParallelBiquads<5>::lanesPerRegister; ++lane)
+            mg::ParallelBiquads<5>::setLane (in, lane, random.nextFloat() * 2.0f - 1.0f);
+
+        lanes.process (in, out);
+        for (size_t lane = 0; lane < designs.size(); ++lane)
+            ASSERT_EQ (mg::ParallelBiquads<5>::lane (out, lane), filters[lane].processSample (mg::ParallelBiquads<5>::lane (in, lane)))
+                << "lane " << lane << " sample " << n;
+        ASSERT_EQ (mg::ParallelBiquads<5>::lane (out, 5), 0.0f);
+    }
 }

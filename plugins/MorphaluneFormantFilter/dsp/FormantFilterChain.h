@@ -1,25 +1,29 @@
 #pragma once
 
 #include "dsp/FormantFilterEngine.h"
+#include <vector>
 
 /** The formant filter's whole signal path: input gain and soft clip, the formant engine on a wet
-    copy, the per-sample mix with the dry copy, output gain and soft clip. */
+    copy, the mix with the dry copy, output gain and soft clip. Input, output and mix glide over
+    20 ms, one step per sample frame. */
 class FormantFilterChain
 {
 public:
-    /** Sizes the working copies and prepares the engine. */
+    /** Sizes the working copies, prepares the engine and ends any ramp at the latest values. */
     void prepare (double sampleRate, int maximumBlockSize, int numChannels);
 
-    /** Processes the block in place (never longer than prepared). `mixPercent` is read for every
-        sample, so a mix change made on another thread during the block takes effect at once. */
-    void process (juce::AudioBuffer<float>& buffer, int numChannels, const std::atomic<float>& mixPercent);
+    /** Processes the block in place (never longer than prepared). */
+    void process (juce::AudioBuffer<float>& buffer, int numChannels);
 
     FormantFilterEngine engine;
 
-    // Stage levels in decibels, written by the parameter update on any thread.
-    mg::RelaxedAtomic<float> inputDb { 0.0f };
-    mg::RelaxedAtomic<float> outputDb { 0.0f };
+    // Stage levels in decibels and the mix in per cent; their targets are written by the parameter
+    // update on any thread.
+    mg::SmoothedTarget inputDb { 0.0f };
+    mg::SmoothedTarget outputDb { 0.0f };
+    mg::SmoothedTarget mixPercent { 100.0f };
 
 private:
     juce::AudioBuffer<float> dry, wet;
+    std::vector<float> inputGains, wetShares, outputGains; // one value per frame of the block
 };

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "frame/dsp/RelaxedAtomic.h"
+#include "frame/dsp/ParallelBiquads.h"
+#include "frame/dsp/SmoothedTarget.h"
 #include <juce_dsp/juce_dsp.h>
 #include <array>
 
 /** Three band-passes at the formants of a vowel mix. The formant frequencies are the mean of the
     A, EE and U tables weighted by their amounts (A's when the amounts add up to almost nothing);
     the band-passes' sum, at 0, -15 and -9 dB, is soft-clipped, raised by up to 30 dB with the
-    strongest vowel amount and added to the input, and the sum is lowered by up to 15 dB. */
+    strongest vowel amount and added to the input, and the sum is lowered by up to 15 dB.
+
+    The vowel amounts and the width glide over 20 ms, one step per sample frame: while they move,
+    the gains follow every frame and the filters are designed anew every 16 frames; once they rest,
+    the filters keep their coefficients until a value changes. */
 class FormantFilterEngine
 {
 public:
@@ -17,33 +22,54 @@ public:
     static constexpr Formants vowelEE { 270.0f, 2300.0f, 3000.0f };
     static constexpr Formants vowelU { 300.0f, 870.0f, 2250.0f };
     static constexpr Formants formantGainsDb { 0.0f, -15.0f, -9.0f };
+    static constexpr double rampSeconds = 0.02;
+    static constexpr int designInterval = 16;
 
-    /** Clears the filters and designs them for the rate (a rate that is not positive and finite
-        keeps the previous one, 44.1 kHz at first). */
+    FormantFilterEngine() noexcept;
+
+    /** Clears the filters, ends any ramp at the latest values and designs the filters for the rate
+        (a rate that is not positive and finite keeps the previous one, 44.1 kHz at first). */
     void prepare (double sampleRate);
 
-    /** Takes the current parameter values: formant frequencies and gains for the next block, the
-        coefficients written into the filters' existing coefficient objects, their states kept. */
+    /** Designs the formant frequencies, gains and coefficients for the values the smoothers hold
+        now; the coefficients go into the filters' own storage, their states are kept. */
     void updateFilters();
 
-    /** updateFilters(), then filters the first `numChannels` channels in place. */
+    /** Filters the first `numChannels` channels in place. The targets are handed to the smoothers
+        at the start; each smoother then advances once per sample frame. */
     void process (juce::AudioBuffer<float>& buffer, int numChannels);
 
     const Formants& getFormantFrequencies() const noexcept { return formantFrequencies; }
     float getFormantGain() const noexcept { return formantGain; }
     float getSumGain() const noexcept { return sumGain; }
 
-    // Parameter values, written by the parameter update on any thread.
-    mg::RelaxedAtomic<float> width { 5.0f };     // Q of every band-pass
-    mg::RelaxedAtomic<float> aAmount { 0.0f };   // per cent
-    mg::RelaxedAtomic<float> eeAmount { 0.0f };
-    mg::RelaxedAtomic<float> uAmount { 0.0f };
+    // Parameter values, their targets written by the parameter update on any thread.
+    mg::SmoothedTarget width { 5.0f };     // Q of every band-pass
+    mg::SmoothedTarget aAmount { 0.0f };   // per cent
+    mg::SmoothedTarget eeAmount { 0.0f };
+    mg::SmoothedTarget uAmount { 0.0f };
 
 private:
-    using Filter = juce::dsp::IIR::Filter<float>;
+    /** Formants 1 to 3 in lanes 0 to 2. */
+    using BandPasses = mg::ParallelBiquads<3>;
+    using Design = std::array<float, 4>;  // width and the three amounts
+
+    Design currentDesign() const noexcept;
+    void design (const Design& values);
+    void setGains (float strongestAmount) noexcept;
+    float formantSum (size_t parity, float x) noexcept;
+    void processChunk (float* const* channels, int numChannels, int start, int length) noexcept;
+    void shapeChunk (float* samples, size_t parity, int length) const noexcept;
 
     float sampleRate = 44100.0f;
     Formants formantFrequencies = vowelA;
     float formantGain = 1.0f, sumGain = 1.0f;
-    std::array<std::array<Filter, 2>, 3> bandPass; // per formant: even channels, odd channels
+    Design designed {};
+    BandPasses::Lanes formantLevels;
+    std::array<BandPasses, 2> bandPasses; // even channels, odd channels
+
+    // Work space of one chunk: the band-passes' sum per channel parity, the gains per frame.
+    static constexpr int chunkLength = 64;
+    std::array<std::array<float, chunkLength>, 2> formantSums {};
+    std::array<float, chunkLength> formantGains {}, sumGains {};
 };

@@ -6,8 +6,7 @@
 using namespace MorphaluneFormantFilterParameters;
 
 MorphaluneFormantFilterAudioProcessor::MorphaluneFormantFilterAudioProcessor()
-    : mg::PluginProcessor ("Morphalune Formant Filter", createParameterLayout()),
-      mixPercent (*apvts.getRawParameterValue (mixID))
+    : mg::PluginProcessor ("Morphalune Formant Filter", createParameterLayout())
 {
 }
 
@@ -33,17 +32,18 @@ void MorphaluneFormantFilterAudioProcessor::prepareProcessing (double sampleRate
 
 void MorphaluneFormantFilterAudioProcessor::updateParameters()
 {
-    chain.engine.width = parameterValue (widthID);
-    chain.engine.aAmount = parameterValue (aVowelID);
-    chain.engine.eeAmount = parameterValue (eeVowelID);
-    chain.engine.uAmount = parameterValue (uVowelID);
-    chain.inputDb = parameterValue (inputID);
-    chain.outputDb = parameterValue (outputID);
+    chain.engine.width.setTarget (parameterValue (widthID));
+    chain.engine.aAmount.setTarget (parameterValue (aVowelID));
+    chain.engine.eeAmount.setTarget (parameterValue (eeVowelID));
+    chain.engine.uAmount.setTarget (parameterValue (uVowelID));
+    chain.inputDb.setTarget (parameterValue (inputID));
+    chain.outputDb.setTarget (parameterValue (outputID));
+    chain.mixPercent.setTarget (parameterValue (mixID));
 }
 
 void MorphaluneFormantFilterAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
 {
-    chain.process (buffer, getTotalNumOutputChannels(), mixPercent);
+    chain.process (buffer, getTotalNumOutputChannels());
 }
 
 juce::AudioProcessorEditor* MorphaluneFormantFilterAudioProcessor::createEditor()

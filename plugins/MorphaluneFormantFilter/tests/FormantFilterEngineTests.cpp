@@ -19,9 +19,9 @@ TEST (FormantFilterEngine, VowelAmountsSetFormantsAndGains)
     for (const auto& c : cases)
     {
         FormantFilterEngine engine;
-        engine.aAmount = c.a;
-        engine.eeAmount = c.ee;
-        engine.uAmount = c.u;
+        engine.aAmount.setTarget (c.a);
+        engine.eeAmount.setTarget (c.ee);
+        engine.uAmount.setTarget (c.u);
         engine.prepare (44100.0);
 
         SCOPED_TRACE (juce::String (c.a) + " / " + juce::String (c.ee) + " / " + juce::String (c.u));
@@ -41,10 +41,10 @@ TEST (FormantFilterEngine, SamplesFollowTheFormantRule)
     for (const auto& c : { Case { 0, 0, 0, 5 }, Case { 60, 0, 30, 4 }, Case { 0, 100, 0, 10 } })
     {
         FormantFilterEngine engine;
-        engine.aAmount = c.a;
-        engine.eeAmount = c.ee;
-        engine.uAmount = c.u;
-        engine.width = c.width;
+        engine.aAmount.setTarget (c.a);
+        engine.eeAmount.setTarget (c.ee);
+        engine.uAmount.setTarget (c.u);
+        engine.width.setTarget (c.width);
         engine.prepare (rate);
 
         std::array<juce::dsp::IIR::Filter<float>, 3> reference;
@@ -73,7 +73,7 @@ TEST (FormantFilterEngine, SamplesFollowTheFormantRule)
 TEST (FormantFilterEngine, ChannelsKeepTheirOwnFilterState)
 {
     FormantFilterEngine engine;
-    engine.aAmount = 100.0f;
+    engine.aAmount.setTarget (100.0f);
     engine.prepare (44100.0);
 
     auto signal = noiseSignal (2, 4096, 0.5f);
@@ -88,7 +88,7 @@ TEST (FormantFilterEngine, FormantsStayUnderTheSharedBoundAtLowRates)
 {
     // At 6 kHz EE's third formant (3000 Hz) would sit above half the rate.
     FormantFilterEngine engine;
-    engine.eeAmount = 100.0f;
+    engine.eeAmount.setTarget (100.0f);
     engine.prepare (6000.0);
     auto signal = noiseSignal (2, 16384, 0.9f);
     engine.process (signal, 2);

@@ -11,6 +11,7 @@ namespace
 
 BandFilterBank::BandFilterBank() noexcept
 {
+    Biquads::fill (gains, 0.0f);
     for (size_t band = 0; band < values.size(); ++band)
         setGain (band, values[band].current());
 }
@@ -28,27 +29,17 @@ float BandFilterBank::designFrequency (int band, float rate) noexcept
     return mg::clampFilterFrequency (frequencies[(size_t) band], rate);
 }
 
-template <typename Apply>
-void BandFilterBank::forEachFilter (Apply&& apply)
-{
-    for (auto& set : filterSets)
-    {
-        for (size_t band = 0; band < set.bands.size(); ++band)
-            apply (set.bands[band], (int) band);
-
-        // Overlap filter j is band j's own band-pass.
-        for (size_t overlap = 0; overlap < set.overlaps.size(); ++overlap)
-            apply (set.overlaps[overlap], (int) overlap);
-    }
-}
-
 void BandFilterBank::prepare (double newSampleRate)
 {
     if (newSampleRate > 0.0 && std::isfinite (newSampleRate))
         sampleRate = static_cast<float> (newSampleRate);
 
     updateFilters();
-    forEachFilter ([] (Filter& filter, int) { filter.reset(); });
+    for (auto& set : filterSets)
+    {
+        set.bands.reset();
+        set.overlaps.reset();
+    }
 
     for (size_t band = 0; band < values.size(); ++band)
     {
@@ -60,23 +51,30 @@ void BandFilterBank::prepare (double newSampleRate)
 void BandFilterBank::setGain (size_t band, float value) noexcept
 {
     currentValues[band] = value;
-    gains[band] = bandGain ((int) band, value);
+    Biquads::setLane (gains, band, bandGain ((int) band, value));
 }
 
 void BandFilterBank::updateFilters()
 {
+    // The designs depend on the rate alone, so this runs when the bank is prepared.
     using Design = juce::dsp::IIR::ArrayCoefficients<float>;
-    std::array<std::array<float, 6>, numBands> designs;
 
     for (int band = 0; band < numBands; ++band)
     {
         const auto frequency = designFrequency (band, sampleRate);
         const auto q = qualities[(size_t) band];
-        designs[(size_t) band] = band == highPassBand ? Design::makeHighPass (sampleRate, frequency, q)
-                                                      : Design::makeBandPass (sampleRate, frequency, q);
-    }
+        const auto design = band == highPassBand ? Design::makeHighPass (sampleRate, frequency, q)
+                                                 : Design::makeBandPass (sampleRate, frequency, q);
 
-    forEachFilter ([&designs] (Filter& filter, int band) { mg::setCoefficients (filter, designs[(size_t) band]); });
+        for (auto& set : filterSets)
+        {
+            set.bands.setCoefficients ((size_t) band, design);
+
+            // Overlap filter j is band j's own band-pass, in the lane of band j + 1 that feeds it.
+            if (band < numOverlaps)
+                set.overlaps.setCoefficients ((size_t) band + 1, design);
+        }
+    }
 }
 
 void BandFilterBank::process (juce::AudioBuffer<float>& buffer, int numChannels)
@@ -84,35 +82,47 @@ void BandFilterBank::process (juce::AudioBuffer<float>& buffer, int numChannels)
     numChannels = juce::jmin (numChannels, buffer.getNumChannels());
     auto* const* channels = buffer.getArrayOfWritePointers();
 
-    for (auto& value : values)
-        value.beginBlock();
+    bool ramping = false;
+    for (size_t band = 0; band < values.size(); ++band)
+    {
+        values[band].beginBlock();
+        ramping = ramping || values[band].isRamping();
+
+        // A target taken without a ramp (before the first prepare) is reached at once.
+        if (const auto value = values[band].current(); value != currentValues[band])
+            setGain (band, value);
+    }
 
     for (int n = 0; n < buffer.getNumSamples(); ++n)
     {
-        // One step of every smoother per frame; a gain is worked out again only when it moved.
-        for (size_t band = 0; band < values.size(); ++band)
-            if (const auto value = values[band].next(); value != currentValues[band])
-                setGain (band, value);
+        // While a ramp runs, one step of every smoother per frame; a gain is worked out again
+        // only when it moved.
+        if (ramping)
+            for (size_t band = 0; band < values.size(); ++band)
+                if (const auto value = values[band].next(); value != currentValues[band])
+                    setGain (band, value);
 
         for (int channel = 0; channel < numChannels; ++channel)
             channels[channel][n] = filterSets[(size_t) (channel & 1)].processSample (channels[channel][n], gains);
     }
 }
 
-float BandFilterBank::FilterSet::processSample (float x, const std::array<float, numBands>& bandGains) noexcept
+float BandFilterBank::FilterSet::processSample (float x, const Biquads::Lanes& bandGains) noexcept
 {
-    std::array<float, numBands> banded;
-    float sum = 0.0f;
+    Biquads::Lanes banded, overlapped;
+    bands.process (x, banded);
+    for (size_t r = 0; r < banded.size(); ++r)
+        banded[r] = banded[r] * bandGains[r];
 
-    for (size_t band = 0; band < bands.size(); ++band)
-    {
-        banded[band] = bands[band].processSample (x) * bandGains[band];
-        sum += banded[band];
-    }
+    overlaps.process (banded, overlapped);
+
+    float sum = 0.0f;
+    for (size_t band = 0; band < numBands; ++band)
+        sum += Biquads::lane (banded, band);
 
     float overlap = 0.0f;
-    for (size_t j = 0; j < overlaps.size(); ++j)
-        overlap += overlaps[j].processSample (banded[j + 1]);
+    for (size_t j = 0; j < numOverlaps; ++j)
+        overlap += Biquads::lane (overlapped, j + 1);
 
     return outputLevel * (sum - overlapLevel * overlap);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/dsp/ParallelBiquads.h"
 #include "frame/dsp/SmoothedTarget.h"
 #include <juce_dsp/juce_dsp.h>
 #include <array>
@@ -54,25 +55,24 @@ public:
     void setTarget (int band, float value) noexcept { values[(size_t) band].setTarget (value); }
 
 private:
-    using Filter = juce::dsp::IIR::Filter<float>;
+    /** Eight lanes: the seven bands, then one that stays silent. */
+    using Biquads = mg::ParallelBiquads<8>;
 
-    /** The filters of one channel parity. */
+    /** The filters of one channel parity. The bands all take the channel's sample; overlap filter
+        j sits in lane j + 1, beside the band that feeds it, so the gained bands are its input as
+        they stand (lanes 0, 6 and 7 have no coefficients and stay silent). */
     struct FilterSet
     {
-        std::array<Filter, numBands> bands;
-        std::array<Filter, numOverlaps> overlaps;
+        Biquads bands, overlaps;
 
-        float processSample (float x, const std::array<float, numBands>& gains) noexcept;
+        float processSample (float x, const Biquads::Lanes& gains) noexcept;
     };
-
-    template <typename Apply>
-    void forEachFilter (Apply&& apply);
 
     void setGain (size_t band, float value) noexcept;
 
     float sampleRate = 44100.0f;
     std::array<mg::SmoothedTarget, numBands> values;
     std::array<float, numBands> currentValues {};
-    std::array<float, numBands> gains {};
+    Biquads::Lanes gains;
     std::array<FilterSet, 2> filterSets; // even channels, odd channels
 };
