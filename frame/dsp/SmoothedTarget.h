@@ -47,6 +47,9 @@ public:
     /** Audio thread, after beginBlock(): whether a ramp is still under way (next() would move). */
     bool isRamping() const noexcept { return smoother.isSmoothing(); }
 
+    /** Audio thread: where the running ramp ends (the target handed over at the block start). */
+    float destination() const noexcept { return smoother.getTargetValue(); }
+
 private:
     juce::SmoothedValue<float> smoother;
     RelaxedAtomic<float> target;

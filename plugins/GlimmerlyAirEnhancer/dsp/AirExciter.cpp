@@ -21,6 +21,7 @@ void AirExciter::prepare (const juce::dsp::ProcessSpec& spec)
     const auto f = mg::clampFilterFrequency (freq.current(), sampleRate);
     mg::prepareFilter (highPass, Designs::makeHighPass (sampleRate, f, bandQ));
     mg::prepareFilter (bandPass, Designs::makeBandPass (sampleRate, f, bandQ));
+    designScratch = Designs::makeHighPass (sampleRate, f, bandQ);
     designedFrequency = freq.current();
 }
 
@@ -35,24 +36,87 @@ void AirExciter::designFilters (float frequency) noexcept
     mg::setCoefficients (bandPass, Designs::makeBandPass (sampleRate, f, bandQ));
 }
 
-void AirExciter::updateFilters (int numSamples) noexcept
+AirExciter::Design AirExciter::designFor (float frequency) noexcept
 {
-    freq.beginBlock();
-    designFilters (freq.skip (numSamples));
+    // Through a coefficients object, so that the values are normalised exactly as the filters'.
+    const auto f = mg::clampFilterFrequency (frequency, sampleRate);
+    const auto normalised = [this] (const std::array<float, 6>& values)
+    {
+        designScratch = values;
+        Coefficients result;
+        std::copy (designScratch.getRawCoefficients(), designScratch.getRawCoefficients() + numCoefficients, result.begin());
+        return result;
+    };
+
+    return { normalised (Designs::makeHighPass (sampleRate, f, bandQ)), normalised (Designs::makeBandPass (sampleRate, f, bandQ)) };
 }
 
 void AirExciter::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
 {
-    auto& block = context.getOutputBlock();
-    const auto numChannels = block.getNumChannels();
+    const auto& block = context.getOutputBlock();
     const auto numSamples = block.getNumSamples();
 
-    updateFilters (static_cast<int> (numSamples));
+    freq.beginBlock();
     air.beginBlock();
     gain.beginBlock();
 
-    for (size_t i = 0; i < numSamples; ++i)
+    if (! freq.isRamping())
     {
+        designFilters (freq.current());
+        processFrames (block, 0, numSamples, false);
+        return;
+    }
+
+    for (size_t start = 0; start < numSamples; start += designInterval)
+    {
+        const auto length = juce::jmin ((size_t) designInterval, numSamples - start);
+        const auto gliding = freq.isRamping();
+
+        if (gliding)
+        {
+            const auto target = designFor (freq.skip ((int) length));
+            const auto steps = static_cast<float> (length);
+            const auto aim = [steps] (const float* from, const Coefficients& to, Coefficients& origin, Coefficients& step)
+            {
+                for (size_t k = 0; k < numCoefficients; ++k)
+                {
+                    origin[k] = from[k];
+                    step[k] = (to[k] - from[k]) / steps;
+                }
+            };
+            aim (highPass.coefficients->getRawCoefficients(), target.highPass, glideFrom.highPass, glideStep.highPass);
+            aim (bandPass.coefficients->getRawCoefficients(), target.bandPass, glideFrom.bandPass, glideStep.bandPass);
+            designedFrequency = -1.0f;  // the exact design follows once the glide ends
+        }
+        else
+        {
+            designFilters (freq.current());
+        }
+
+        processFrames (block, start, length, gliding);
+    }
+}
+
+void AirExciter::processFrames (const juce::dsp::AudioBlock<float>& block, size_t start, size_t length, bool gliding) noexcept
+{
+    const auto numChannels = block.getNumChannels();
+    auto* highPassValues = highPass.coefficients->getRawCoefficients();
+    auto* bandPassValues = bandPass.coefficients->getRawCoefficients();
+
+    for (size_t frame = 0; frame < length; ++frame)
+    {
+        const auto i = start + frame;
+
+        if (gliding)
+        {
+            const auto t = static_cast<float> (frame + 1);
+            for (size_t k = 0; k < numCoefficients; ++k)
+            {
+                highPassValues[k] = glideFrom.highPass[k] + t * glideStep.highPass[k];
+                bandPassValues[k] = glideFrom.bandPass[k] + t * glideStep.bandPass[k];
+            }
+        }
+
         // One step of each smoother per sample frame, shared by its channels.
         const auto drive = mg::gainFromDecibels (air.next() / 100.0f * 24.0f);
         const auto g = gain.next();

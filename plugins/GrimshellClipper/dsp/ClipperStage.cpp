@@ -1,5 +1,4 @@
 #include "dsp/ClipperStage.h"
-#include "frame/dsp/Decibels.h"
 #include "frame/dsp/SoftClip.h"
 #include <cmath>
 
@@ -8,6 +7,7 @@ void ClipperStage::prepare (double newSampleRate) noexcept
     sampleRate = static_cast<float> (newSampleRate);
     gainDb.prepare (sampleRate, rampSeconds);
     outputDb.prepare (sampleRate, rampSeconds);
+    slope.prepare (sampleRate, rampSeconds);
 }
 
 float ClipperStage::clip (float x, float gain, float slope, float outputGain) noexcept
@@ -22,20 +22,26 @@ float ClipperStage::clip (float x, float gain, float slope, float outputGain) no
     return ((1.0f - slope) * (0.9f * soft + 0.1f * twoOverPi * arctangent) + slope * hard) * outputGain;
 }
 
-void ClipperStage::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
+void ClipperStage::process (const juce::dsp::ProcessContextReplacing<float>& context, int oversampling) noexcept
 {
     auto& block = context.getOutputBlock();
     const auto numChannels = block.getNumChannels();
     const auto numSamples = block.getNumSamples();
+    const auto framesPerStep = static_cast<size_t> (juce::jmax (1, oversampling));
 
     gainDb.beginBlock();
     outputDb.beginBlock();
-    const float k = slope;
+    slope.beginBlock();
 
+    float gain = 0.0f, k = 0.0f, outputGain = 0.0f;
     for (size_t n = 0; n < numSamples; ++n)
     {
-        const auto gain = mg::gainFromDecibels (gainDb.next());
-        const auto outputGain = mg::gainFromDecibels (outputDb.next());
+        if (n % framesPerStep == 0)
+        {
+            gain = gainDb.next();
+            k = slope.next();
+            outputGain = outputDb.next();
+        }
 
         for (size_t channel = 0; channel < numChannels; ++channel)
         {

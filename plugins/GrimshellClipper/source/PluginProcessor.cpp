@@ -10,6 +10,7 @@ GrimshellClipperAudioProcessor::GrimshellClipperAudioProcessor()
     : mg::PluginProcessor ("Grimshell Clipper", createParameterLayout()),
       oversamplingChoice (*apvts.getRawParameterValue (oversamplingID))
 {
+    updateParameters();
 }
 
 mg::PluginProcessor::ParameterLayout GrimshellClipperAudioProcessor::createParameterLayout()
@@ -51,7 +52,7 @@ void GrimshellClipperAudioProcessor::updateParameters()
 {
     clipperStage.gainDb.setTarget (parameterValue (gainID));
     clipperStage.outputDb.setTarget (parameterValue (outputID));
-    clipperStage.slope = parameterValue (slopeID);
+    clipperStage.slope.setTarget (parameterValue (slopeID));
 }
 
 void GrimshellClipperAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
@@ -70,7 +71,7 @@ void GrimshellClipperAudioProcessor::processAudio (juce::AudioBuffer<float>& buf
 
     auto& oversampler = *oversamplers[(size_t) mode - 1];
     auto up = oversampler.processSamplesUp (block);
-    clipperStage.process (juce::dsp::ProcessContextReplacing<float> (up));
+    clipperStage.process (juce::dsp::ProcessContextReplacing<float> (up), 1 << mode);
     oversampler.processSamplesDown (block);
 }
 

@@ -220,3 +220,22 @@ TEST (ClipperProcessor, PreparingAgainClearsTheOversamplers)
     process (*clipper, silence);
     EXPECT_EQ (peak (silence), 0.0f);
 }
+
+TEST (ClipperProcessor, RampsLastTwentyMillisecondsAtEveryOversamplingFactor)
+{
+    // 0 to +12 dB over 960 host frames at 48 kHz, however many oversampled frames each one makes:
+    // halfway (+6 dB) after 480 frames, at the target after 960.
+    for (const int choice : { 0, 2, 4 })
+    {
+        auto clipper = preparedClipper (1.0f, (float) choice, { 1, 1 }, 48000.0, 256);
+        auto settle = constantSignal (1, 4096, 0.05f);
+        processInBlocks (*clipper, settle, 256);
+
+        setParameter (*clipper, "gain", 12.0f);
+        auto signal = constantSignal (1, 2048, 0.05f);
+        processInBlocks (*clipper, signal, 256);
+
+        EXPECT_NEAR (signal.getSample (0, 479), 0.05f * std::pow (10.0f, 6.0f / 20.0f), 2.0e-3f) << "factor " << (1 << choice);
+        EXPECT_NEAR (signal.getSample (0, 2047), 0.05f * std::pow (10.0f, 12.0f / 20.0f), 2.0e-3f) << "factor " << (1 << choice);
+    }
+}

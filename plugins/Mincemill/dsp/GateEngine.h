@@ -48,12 +48,9 @@ public:
 
     static constexpr float fallbackBpm = 120.0f;
 
-    // Parameter values, written by the processor's parameter update on any thread. The note value
-    // is an index into the suite's note-length table, read only when a cycle begins.
+    // The note value, written by the processor's parameter update on any thread: an index into the
+    // suite's note-length table, read only when a cycle begins.
     mg::RelaxedAtomic<int> rateIndex { 10 };
-    mg::RelaxedAtomic<float> inputDb { 0.0f };
-    mg::RelaxedAtomic<float> mixPercent { 100.0f };
-    mg::RelaxedAtomic<float> outputDb { 0.0f };
 
 private:
     /** The cycle length in samples, unrounded; not finite or out of range for unusable tempos. */

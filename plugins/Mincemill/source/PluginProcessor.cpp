@@ -2,7 +2,7 @@
 #include "source/Parameters.h"
 #include "source/PluginEditor.h"
 #include "frame/dsp/HostTempo.h"
-#include "frame/dsp/GainStages.h"
+#include "frame/dsp/SampleRate.h"
 #include "frame/processor/Parameters.h"
 
 using namespace MincemillParameters;
@@ -21,6 +21,7 @@ namespace
 MincemillAudioProcessor::MincemillAudioProcessor()
     : mg::PluginProcessor ("Mincemill", createParameterLayout())
 {
+    updateParameters();
 }
 
 mg::PluginProcessor::ParameterLayout MincemillAudioProcessor::createParameterLayout()
@@ -44,14 +45,19 @@ void MincemillAudioProcessor::prepareProcessing (double sampleRate, int maximumB
 {
     gate.prepare (sampleRate);
     wet.setSize (juce::jmax (2, getTotalNumOutputChannels()), maximumBlockSize);
+
+    const auto rate = mg::usableSampleRate (sampleRate);
+    inputGain.prepare (rate, rampSeconds);
+    mixPercent.prepare (rate, rampSeconds);
+    outputGain.prepare (rate, rampSeconds);
 }
 
 void MincemillAudioProcessor::updateParameters()
 {
     gate.rateIndex = static_cast<int> (parameterValue (timeID));
-    gate.inputDb = parameterValue (inputID);
-    gate.mixPercent = parameterValue (mixID);
-    gate.outputDb = parameterValue (outputID);
+    inputGain.setTarget (parameterValue (inputID));
+    mixPercent.setTarget (parameterValue (mixID));
+    outputGain.setTarget (parameterValue (outputID));
 }
 
 void MincemillAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
@@ -63,7 +69,7 @@ void MincemillAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
     const auto numChannels = juce::jmin (buffer.getNumChannels(), getTotalNumOutputChannels(), wet.getNumChannels());
     const auto numSamples = buffer.getNumSamples();
 
-    driveInput (buffer, numChannels);
+    mg::driveFrames (buffer.getArrayOfWritePointers(), numChannels, numSamples, inputGain);
 
     // The gated copy lives in the prepared buffer; this view of it has the block's length.
     juce::AudioBuffer<float> gated (wet.getArrayOfWritePointers(), numChannels, numSamples);
@@ -75,23 +81,13 @@ void MincemillAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
     mixAndOutput (buffer, gated, numChannels);
 }
 
-void MincemillAudioProcessor::driveInput (juce::AudioBuffer<float>& buffer, int numChannels)
-{
-    for (int channel = 0; channel < numChannels; ++channel)
-    {
-        auto* samples = buffer.getWritePointer (channel);
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-            samples[i] = mg::driveStage (samples[i], inputGain (gate.inputDb));
-    }
-}
-
 void MincemillAudioProcessor::mixAndOutput (juce::AudioBuffer<float>& buffer, const juce::AudioBuffer<float>& gated, int numChannels)
 {
     const auto attenuation = std::pow (10.0f, -0.15f); // 3 dB down, at every setting
 
-    mg::mixPerSample (buffer.getArrayOfWritePointers(), buffer.getArrayOfReadPointers(), gated.getArrayOfReadPointers(),
-                      numChannels, buffer.getNumSamples(), gate.mixPercent,
-                      [this, attenuation] (float y) { return mg::softClipAndLimit (outputGain (gate.outputDb) * y * attenuation); });
+    mg::mixFrames (buffer.getArrayOfWritePointers(), buffer.getArrayOfReadPointers(), gated.getArrayOfReadPointers(),
+                   numChannels, buffer.getNumSamples(), mixPercent, outputGain,
+                   [attenuation] (float y, float gain) { return mg::softClipAndLimit (gain * y * attenuation); });
 }
 
 juce::AudioProcessorEditor* MincemillAudioProcessor::createEditor()

@@ -1,9 +1,8 @@
 #include "source/PluginProcessor.h"
 #include "source/PluginEditor.h"
 #include "dsp/ShapeTable.h"
-#include "frame/dsp/Decibels.h"
 #include "frame/dsp/HostTempo.h"
-#include "frame/dsp/SoftClip.h"
+#include "frame/dsp/SampleRate.h"
 #include "frame/processor/Parameters.h"
 #include "BinaryData.h"
 
@@ -22,14 +21,6 @@ namespace
         { BinaryData::Shape_Tight_wav, BinaryData::Shape_Tight_wavSize },
         { BinaryData::Shape_Tighter_wav, BinaryData::Shape_Tighter_wavSize },
     } };
-
-    // Gain in dB, then the suite's cubic soft clip and a final limit, for one whole block.
-    void gainAndClip (float* samples, int numSamples, float decibels)
-    {
-        const auto gain = mg::gainFromDecibels (decibels);
-        for (int n = 0; n < numSamples; ++n)
-            samples[n] = mg::hardLimit (mg::cubicSoftClip (gain * samples[n]));
-    }
 }
 
 MGPluginAudioProcessor::MGPluginAudioProcessor()
@@ -58,10 +49,15 @@ mg::PluginProcessor::ParameterLayout MGPluginAudioProcessor::createParameterLayo
     return { parameters.begin(), parameters.end() };
 }
 
-void MGPluginAudioProcessor::prepareProcessing (double, int maximumBlockSize)
+void MGPluginAudioProcessor::prepareProcessing (double sampleRate, int maximumBlockSize)
 {
     // Phase, histories and the transport flags carry on across preparations.
     wet.setSize (juce::jmax (2, getTotalNumInputChannels(), getTotalNumOutputChannels()), maximumBlockSize);
+
+    const auto usableRate = mg::usableSampleRate (sampleRate);
+    inputGain.prepare (usableRate, rampSeconds);
+    mixPercent.prepare (usableRate, rampSeconds);
+    outputGain.prepare (usableRate, rampSeconds);
 }
 
 void MGPluginAudioProcessor::updateParameters()
@@ -69,9 +65,9 @@ void MGPluginAudioProcessor::updateParameters()
     shape = parameterValue (shapeID);
     rate = parameterValue (rateID);
     offset = parameterValue (offsetID);
-    inputDb = parameterValue (inputID);
-    mix = parameterValue (mixID);
-    outputDb = parameterValue (outputID);
+    inputGain.setTarget (parameterValue (inputID));
+    mixPercent.setTarget (parameterValue (mixID));
+    outputGain.setTarget (parameterValue (outputID));
 }
 
 void MGPluginAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
@@ -84,11 +80,9 @@ void MGPluginAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
     auto* const host = getPlayHead();
     const auto playing = mg::hostIsPlaying (host);
 
+    mg::driveFrames (buffer.getArrayOfWritePointers(), channels, numSamples, inputGain);
     for (int c = 0; c < channels; ++c)
-    {
-        gainAndClip (buffer.getWritePointer (c), numSamples, inputDb);
         wet.copyFrom (c, 0, buffer, c, 0, numSamples);
-    }
 
     const auto* level = wet.getReadPointer (0);
     for (int n = 0; n < numSamples; ++n)
@@ -108,15 +102,9 @@ void MGPluginAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
     }
     displayLink.offerGain (gainRing);
 
-    const auto wetShare = mix / 100.0f;
-    for (int c = 0; c < channels; ++c)
-    {
-        auto* out = buffer.getWritePointer (c);
-        const auto* processed = wet.getReadPointer (c);
-        for (int n = 0; n < numSamples; ++n)
-            out[n] = (1.0f - wetShare) * out[n] + wetShare * processed[n];
-        gainAndClip (out, numSamples, outputDb);
-    }
+    mg::mixFrames (buffer.getArrayOfWritePointers(), buffer.getArrayOfReadPointers(), wet.getArrayOfReadPointers(),
+                   channels, numSamples, mixPercent, outputGain,
+                   [] (float y, float gain) { return mg::driveStage (y, gain); });
 
     wasPlaying = playing;
 }

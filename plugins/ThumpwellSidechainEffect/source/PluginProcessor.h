@@ -3,6 +3,7 @@
 #include "dsp/CurvePhase.h"
 #include "dsp/HistoryRing.h"
 #include "frame/dsp/RelaxedAtomic.h"
+#include "frame/dsp/SmoothedGain.h"
 #include "frame/processor/PluginProcessor.h"
 #include "source/DisplayLink.h"
 #include "source/Parameters.h"
@@ -12,7 +13,8 @@
 /** The sidechain effect: while the host plays, the signal is multiplied by a duck-and-recover gain
     curve read from one of seven embedded shape tables, one cycle per note length at the host's
     tempo, between an input gain with soft clip and a dry/wet mix with output gain and soft clip.
-    The last input levels and applied gains are kept for the editor's live display. */
+    Input, mix and output glide over 0.02 s, stepping once per sample frame. The last input levels
+    and applied gains are kept for the editor's live display. */
 class MGPluginAudioProcessor : public mg::PluginProcessor
 {
 public:
@@ -43,7 +45,13 @@ private:
     /** Multiplies the wet copy by the curve and records the gains (nothing when the table is empty). */
     void applyCurve (int channels, int numSamples, double bpm);
 
-    mg::RelaxedAtomic<float> shape, rate, offset, inputDb, mix, outputDb;
+    static constexpr double rampSeconds = 0.02;
+
+    // Parameter values, written by the parameter update on any thread; the smoothers take their
+    // targets at the start of each block.
+    mg::RelaxedAtomic<float> shape, rate, offset;
+    mg::SmoothedGain inputGain { 0.0f }, outputGain { 0.0f };
+    mg::SmoothedTarget mixPercent { 100.0f };
 
     juce::AudioFormatManager formatManager;
     std::array<juce::AudioBuffer<float>, ThumpwellSidechainParameters::shapeCount> shapeTables;

@@ -144,10 +144,11 @@ TEST (SidechainProcessor, PhaseRestartsOnlyWhenTheTransportStarts)
 
 TEST (SidechainProcessor, MixZeroLeavesTheSignalUnduckedWhileTheCurveIsRecorded)
 {
-    auto sidechain = preparedSidechain();
+    auto sidechain = createProcessor<MGPluginAudioProcessor>();
     FixedPlayHead playing;
     sidechain->setPlayHead (&playing);
-    setParameter (*sidechain, "mix", 0.0f);
+    setParameter (*sidechain, "mix", 0.0f);  // before preparing: no ramp to wait for
+    prepare (*sidechain, 44100.0, 512);
 
     const auto out = runDC (*sidechain, 0.5f, 4096);
     EXPECT_TRUE (std::all_of (out.begin(), out.end(), [] (float y) { return std::abs (y - 0.8687744f) < 2.0e-6f; }));
@@ -156,8 +157,9 @@ TEST (SidechainProcessor, MixZeroLeavesTheSignalUnduckedWhileTheCurveIsRecorded)
 
 TEST (SidechainProcessor, InputLevelsAreRecordedAfterTheInputStage)
 {
-    auto sidechain = preparedSidechain();
+    auto sidechain = createProcessor<MGPluginAudioProcessor>();
     setParameter (*sidechain, "input", 6.0f);
+    prepare (*sidechain, 44100.0, 512);
     auto signal = sineSignal (2, 1024, 441.0, 44100.0, 0.4f);
     const auto original = signal;
     process (*sidechain, signal);

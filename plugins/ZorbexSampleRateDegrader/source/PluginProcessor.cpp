@@ -1,6 +1,7 @@
 #include "source/PluginProcessor.h"
 #include "source/Parameters.h"
 #include "source/PluginEditor.h"
+#include "frame/dsp/SampleRate.h"
 #include "frame/processor/Parameters.h"
 
 using namespace ZorbexDegraderParameters;
@@ -8,6 +9,7 @@ using namespace ZorbexDegraderParameters;
 MGPluginAudioProcessor::MGPluginAudioProcessor()
     : mg::PluginProcessor ("Zorbex Sample Rate Degrader", createParameterLayout())
 {
+    updateParameters();
 }
 
 mg::PluginProcessor::ParameterLayout MGPluginAudioProcessor::createParameterLayout()
@@ -17,19 +19,35 @@ mg::PluginProcessor::ParameterLayout MGPluginAudioProcessor::createParameterLayo
     return { parameters.begin(), parameters.end() };
 }
 
-void MGPluginAudioProcessor::prepareProcessing (double, int maximumBlockSize)
+void MGPluginAudioProcessor::prepareProcessing (double sampleRate, int maximumBlockSize)
 {
-    degrader.prepare (maximumBlockSize);
+    const auto rate = mg::usableSampleRate (sampleRate);
+    degradePercent.prepare (rate, rampSeconds);
+    ratios.assign ((size_t) maximumBlockSize, 1.0);
+    degrader.prepare (maximumBlockSize, static_cast<int> (std::floor (rampSeconds * rate)));
 }
 
 void MGPluginAudioProcessor::updateParameters()
 {
-    degradePercent = parameterValue (degradeID);
+    degradePercent.setTarget (parameterValue (degradeID));
 }
 
 void MGPluginAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
 {
-    degrader.process (buffer, getTotalNumOutputChannels(), (double) degradePercent.load() / 100.0);
+    const auto channels = getTotalNumOutputChannels();
+    degradePercent.beginBlock();
+
+    if (! degradePercent.isRamping())
+    {
+        degrader.process (buffer, channels, (double) degradePercent.current() / 100.0);
+        return;
+    }
+
+    const auto numSamples = juce::jmin (buffer.getNumSamples(), (int) ratios.size());
+    for (int n = 0; n < numSamples; ++n)
+        ratios[(size_t) n] = (double) degradePercent.next() / 100.0;
+
+    degrader.process (buffer, channels, ratios.data(), (double) degradePercent.destination() / 100.0);
 }
 
 juce::AudioProcessorEditor* MGPluginAudioProcessor::createEditor()

@@ -173,3 +173,34 @@ TEST (RateDegrader, ChannelsKeepTheirOwnHistory)
     for (int n = 0; n < 4096; ++n)
         ASSERT_EQ (stereoSignal.getSample (0, n), monoSignal.getSample (0, n)) << n;
 }
+
+TEST (RateDegrader, DCStaysDCWhileTheRatioGlidesAcrossThePassThroughBound)
+{
+    // A ratio gliding from 1 down to 0.05 and back, in uneven blocks, with the output crossfading
+    // at 0.99 both ways: the stream never runs out and the crossfade adds nothing; once back at
+    // 1 and faded out, the signal passes bit for bit.
+    RateDegrader degrader;
+    degrader.prepare (512, 960);
+    std::vector<double> ratios (512);
+    auto block = constantSignal (2, 512, 0.5f);
+
+    double ratio = 1.0;
+    for (int b = 0; b < 200; ++b)
+    {
+        const auto length = 1 + (b * 37) % 512;
+        const auto destination = b < 100 ? 0.05 : 1.0;
+        for (int n = 0; n < length; ++n)
+            ratios[(size_t) n] = ratio = juce::jlimit (0.05, 1.0, ratio + (destination < ratio ? -1.0e-4 : 1.0e-4));
+
+        juce::AudioBuffer<float> part (block.getArrayOfWritePointers(), 2, 0, length);
+        degrader.process (part, 2, ratios.data(), destination);
+        ASSERT_LT (largestDeviation (part, 0.5f, 0), 1.0e-6f) << "block " << b;
+    }
+
+    ASSERT_EQ (ratio, 1.0);
+    const auto noise = noiseSignal (2, 512);
+    auto passed = noise;
+    degrader.process (passed, 2, 1.0);
+    for (int n = 0; n < 512; ++n)
+        ASSERT_EQ (passed.getSample (1, n), noise.getSample (1, n)) << n;
+}
