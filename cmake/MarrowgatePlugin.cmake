@@ -55,6 +55,24 @@ endfunction()
 function(marrowgate_add_plugin target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "PRODUCT_NAME;CODE;VERSION;STRESS_CEILING" "SOURCES;RESOURCES;LIBRARIES;TESTS")
 
+    # JUCE embeds resources only when they exist at configure time. A skin not drawn yet leaves the
+    # plug-in out of this tree: the skins target draws it, and the next build configures it in.
+    set(missing_resources)
+    foreach(resource IN LISTS arg_RESOURCES)
+        get_filename_component(resource_path "${resource}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        if(NOT EXISTS "${resource_path}")
+            file(RELATIVE_PATH resource_path "${PROJECT_SOURCE_DIR}" "${resource_path}")
+            list(APPEND missing_resources "${resource_path}")
+        endif()
+    endforeach()
+    if(missing_resources)
+        list(JOIN missing_resources "\", \"" missing_text)
+        message(WARNING "${target} is left out of this build: \"${missing_text}\" not drawn yet. Run\n"
+                        "  cmake --build ${CMAKE_BINARY_DIR} --target skins\n"
+                        "and build again: the tree then configures ${target} in by itself.")
+        return()
+    endif()
+
     string(REPLACE " " "" bundle_suffix "${arg_PRODUCT_NAME}")
     juce_add_plugin(${target}
         PRODUCT_NAME "${arg_PRODUCT_NAME}"

@@ -1,9 +1,11 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "BinaryData.h"
 
 using namespace BoomvaleBassEnhancerParameters;
+using namespace BoomvaleBassEnhancerLayout;
 
 BoomvaleBassEnhancerAudioProcessorEditor::BoomvaleBassEnhancerAudioProcessorEditor (BoomvaleBassEnhancerAudioProcessor& owner,
                                                                                     juce::AudioProcessorValueTreeState& state)
@@ -16,12 +18,12 @@ BoomvaleBassEnhancerAudioProcessorEditor::BoomvaleBassEnhancerAudioProcessorEdit
     gainAttachment = attachKnob (valueTreeState, gainID, gainSlider, " dB");
 
     useWhiteThumbKnobs();
-    setSize (800, 400);
+    setSize (editorWidth, editorHeight);
 }
 
 void BoomvaleBassEnhancerAudioProcessorEditor::resized()
 {
-    intensitySlider.setBounds (431, 146, 170, 170);
-    freqSlider.setBounds (345, 239, 80, 80);
-    gainSlider.setBounds (608, 239, 80, 80);
+    intensitySlider.setBounds (intensityKnob);
+    freqSlider.setBounds (freqKnob);
+    gainSlider.setBounds (gainKnob);
 }

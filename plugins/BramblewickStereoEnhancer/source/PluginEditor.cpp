@@ -1,9 +1,11 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "BinaryData.h"
 
 using namespace BramblewickStereoEnhancerParameters;
+using namespace BramblewickStereoEnhancerLayout;
 
 BramblewickStereoEnhancerAudioProcessorEditor::BramblewickStereoEnhancerAudioProcessorEditor (BramblewickStereoEnhancerAudioProcessor& owner,
                                                                                               juce::AudioProcessorValueTreeState& state)
@@ -19,13 +21,13 @@ BramblewickStereoEnhancerAudioProcessorEditor::BramblewickStereoEnhancerAudioPro
                                              BinaryData::Toggle_Button_On_png, BinaryData::Toggle_Button_On_pngSize);
 
     useWhiteThumbKnobs();
-    setSize (800, 400);
+    setSize (editorWidth, editorHeight);
 }
 
 void BramblewickStereoEnhancerAudioProcessorEditor::resized()
 {
-    widenessSlider.setBounds (451, 123, 174, 174);
-    lowBypassSlider.setBounds (366, 218, 80, 80);
-    panSlider.setBounds (629, 218, 80, 80);
-    checkMonoButton.setBounds (445, 350, 60, 20);
+    widenessSlider.setBounds (widenessKnob);
+    lowBypassSlider.setBounds (lowBypassKnob);
+    panSlider.setBounds (panKnob);
+    checkMonoButton.setBounds (checkMonoSwitch);
 }

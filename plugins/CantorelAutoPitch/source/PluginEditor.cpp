@@ -1,10 +1,12 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "BinaryData.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "source/ScaleTable.h"
 
 using namespace CantorelAutoPitchParameters;
+using namespace CantorelAutoPitchLayout;
 
 namespace
 {
@@ -21,18 +23,6 @@ juce::Image imageFrom (const void* data, int size)
     return juce::ImageCache::getFromMemory (data, size);
 }
 
-struct KeyPosition
-{
-    int firstOctaveX, secondOctaveX, y;
-};
-
-constexpr int whiteKeyY = 369, blackKeyY = 342, keySize = 15;
-
-constexpr std::array<KeyPosition, 12> keyPositions { {
-    { 432, 555, whiteKeyY }, { 440, 563, blackKeyY }, { 450, 572, whiteKeyY }, { 458, 581, blackKeyY },
-    { 467, 590, whiteKeyY }, { 485, 607, whiteKeyY }, { 493, 616, blackKeyY }, { 502, 625, whiteKeyY },
-    { 511, 634, blackKeyY }, { 520, 642, whiteKeyY }, { 528, 651, blackKeyY }, { 537, 659, whiteKeyY },
-} };
 } // namespace
 
 CantorelAutoPitchAudioProcessorEditor::CantorelAutoPitchAudioProcessorEditor (CantorelAutoPitchAudioProcessor& owner,
@@ -84,7 +74,7 @@ CantorelAutoPitchAudioProcessorEditor::CantorelAutoPitchAudioProcessorEditor (Ca
     }
 
     useWhiteThumbKnobs();
-    setSize (800, 400);
+    setSize (editorWidth, editorHeight);
 }
 
 void CantorelAutoPitchAudioProcessorEditor::setUpScaleKnob (juce::Slider& slider)
@@ -137,10 +127,10 @@ void CantorelAutoPitchAudioProcessorEditor::applyScale()
 
 void CantorelAutoPitchAudioProcessorEditor::resized()
 {
-    keySlider.setBounds (382, 181, 80, 80);
-    smoothSlider.setBounds (469, 86, 170, 170);
-    scaleSlider.setBounds (646, 181, 80, 80);
-    lrButton.setBounds (707, 359, 33, 33);
+    keySlider.setBounds (keyKnob);
+    smoothSlider.setBounds (smoothKnob);
+    scaleSlider.setBounds (scaleKnob);
+    lrButton.setBounds (lrSwitch);
 
     for (size_t n = 0; n < keyPositions.size(); ++n)
     {

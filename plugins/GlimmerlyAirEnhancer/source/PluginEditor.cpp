@@ -1,9 +1,11 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "BinaryData.h"
 
 using namespace GlimmerlyAirEnhancerParameters;
+using namespace GlimmerlyAirEnhancerLayout;
 
 GlimmerlyAirEnhancerAudioProcessorEditor::GlimmerlyAirEnhancerAudioProcessorEditor (GlimmerlyAirEnhancerAudioProcessor& owner,
                                                                                     juce::AudioProcessorValueTreeState& state)
@@ -16,12 +18,12 @@ GlimmerlyAirEnhancerAudioProcessorEditor::GlimmerlyAirEnhancerAudioProcessorEdit
     gainAttachment = attachKnob (valueTreeState, gainID, gainSlider, " dB");
 
     useWhiteThumbKnobs();
-    setSize (800, 400);
+    setSize (editorWidth, editorHeight);
 }
 
 void GlimmerlyAirEnhancerAudioProcessorEditor::resized()
 {
-    airSlider.setBounds (431, 146, 170, 170);
-    freqSlider.setBounds (345, 239, 80, 80);
-    gainSlider.setBounds (608, 239, 80, 80);
+    airSlider.setBounds (airKnob);
+    freqSlider.setBounds (freqKnob);
+    gainSlider.setBounds (gainKnob);
 }

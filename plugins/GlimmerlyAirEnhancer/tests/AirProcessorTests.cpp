@@ -60,7 +60,9 @@ TEST (AirProcessor, FreqReadsAndWritesKilohertz)
     const std::vector<Typed> typed {
         { "9.50 kHz", 9500.0f }, { "15.00 kHz", 15000.0f }, { "10", 10000.0f }, { "12.5kHz", 12500.0f },
         { "7 KHZ", 7000.0f }, { " 11 khz ", 11000.0f }, { "abc", 6000.0f }, { "", 6000.0f },
-        { "99", 15000.0f }, { "1e999", 6000.0f }, { "1e37", 15000.0f },
+        { "9500", 9500.0f }, { "9500 Hz", 9500.0f }, { "9500hz", 9500.0f }, { "9.5", 9500.0f },
+        { "12345.6 HZ", 12345.6f }, { "15", 15000.0f }, { "99", 6000.0f }, { "20000", 15000.0f },
+        { "1e999", 6000.0f }, { "1e37", 15000.0f },
     };
     for (const auto& c : typed)
         EXPECT_NEAR (freq->convertFrom0to1 (freq->getValueForText (c.text)), c.hertz, 0.01f) << "'" << c.text << "'";

@@ -1,9 +1,11 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "BinaryData.h"
 
 using namespace GrimshellClipperParameters;
+using namespace GrimshellClipperLayout;
 
 GrimshellClipperAudioProcessorEditor::GrimshellClipperAudioProcessorEditor (GrimshellClipperAudioProcessor& owner,
                                                                             juce::AudioProcessorValueTreeState& state)
@@ -16,13 +18,13 @@ GrimshellClipperAudioProcessorEditor::GrimshellClipperAudioProcessorEditor (Grim
     oversamplingAttachment = attachKnob (valueTreeState, oversamplingID, oversamplingSlider, {});
 
     useWhiteThumbKnobs();
-    setSize (800, 400);
+    setSize (editorWidth, editorHeight);
 }
 
 void GrimshellClipperAudioProcessorEditor::resized()
 {
-    gainSlider.setBounds (40, 85, 174, 174);
-    outputSlider.setBounds (590, 85, 174, 174);
-    slopeSlider.setBounds (269, 280, 80, 80);
-    oversamplingSlider.setBounds (451, 280, 80, 80);
+    gainSlider.setBounds (gainKnob);
+    outputSlider.setBounds (outputKnob);
+    slopeSlider.setBounds (slopeKnob);
+    oversamplingSlider.setBounds (oversamplingKnob);
 }

@@ -1,9 +1,11 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "BinaryData.h"
 
 using namespace GrittlebyBitcrusherParameters;
+using namespace GrittlebyBitcrusherLayout;
 
 GrittlebyVocalBitCrusherPluginAudioProcessorEditor::GrittlebyVocalBitCrusherPluginAudioProcessorEditor (
     GrittlebyVocalBitCrusherPluginAudioProcessor& owner, juce::AudioProcessorValueTreeState& state)
@@ -16,12 +18,12 @@ GrittlebyVocalBitCrusherPluginAudioProcessorEditor::GrittlebyVocalBitCrusherPlug
     mixAttachment = attachKnob (valueTreeState, mixID, mixSlider, " %");
 
     useWhiteThumbKnobs();
-    setSize (800, 500);
+    setSize (editorWidth, editorHeight);
 }
 
 void GrittlebyVocalBitCrusherPluginAudioProcessorEditor::resized()
 {
-    bitDepthSlider.setBounds (45, 120, 210, 210);
-    gainSlider.setBounds (543, 176, 96, 96);
-    mixSlider.setBounds (658, 176, 96, 96);
+    bitDepthSlider.setBounds (bitDepthKnob);
+    gainSlider.setBounds (gainKnob);
+    mixSlider.setBounds (mixKnob);
 }

@@ -1,9 +1,11 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "BinaryData.h"
 
 using namespace HalvenorChorusParameters;
+using namespace HalvenorChorusLayout;
 
 HalvenorChorusAudioProcessorEditor::HalvenorChorusAudioProcessorEditor (HalvenorChorusAudioProcessor& owner,
                                                                         juce::AudioProcessorValueTreeState& state)
@@ -20,16 +22,16 @@ HalvenorChorusAudioProcessorEditor::HalvenorChorusAudioProcessorEditor (Halvenor
     outputAttachment = attachKnob (valueTreeState, outputID, outputSlider, " dB");
 
     useWhiteThumbKnobs();
-    setSize (800, 400);
+    setSize (editorWidth, editorHeight);
 }
 
 void HalvenorChorusAudioProcessorEditor::resized()
 {
-    rateSlider.setBounds (241, 292, 80, 80);
-    depthSlider.setBounds (79, 82, 174, 174);
-    delaySlider.setBounds (360, 292, 80, 80);
-    feedbackSlider.setBounds (480, 292, 80, 80);
-    mixSlider.setBounds (548, 82, 174, 174);
-    inputSlider.setBounds (121, 292, 80, 80);
-    outputSlider.setBounds (599, 292, 80, 80);
+    rateSlider.setBounds (rateKnob);
+    depthSlider.setBounds (depthKnob);
+    delaySlider.setBounds (delayKnob);
+    feedbackSlider.setBounds (feedbackKnob);
+    mixSlider.setBounds (mixKnob);
+    inputSlider.setBounds (inputKnob);
+    outputSlider.setBounds (outputKnob);
 }

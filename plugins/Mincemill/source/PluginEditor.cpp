@@ -1,4 +1,5 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "frame/dsp/NoteLengths.h"
@@ -7,6 +8,7 @@
 #include "BinaryData.h"
 
 using namespace MincemillParameters;
+using namespace MincemillLayout;
 
 namespace
 {
@@ -50,7 +52,7 @@ MincemillAudioProcessorEditor::MincemillAudioProcessorEditor (MincemillAudioProc
     setUpLabel (outputLabel, outputID, smallFont, smallLabelLookAndFeel);
 
     useWhiteThumbKnobs();
-    setSize (650, 500);
+    setSize (editorWidth, editorHeight);
 }
 
 MincemillAudioProcessorEditor::~MincemillAudioProcessorEditor()
@@ -64,14 +66,14 @@ MincemillAudioProcessorEditor::~MincemillAudioProcessorEditor()
 
 void MincemillAudioProcessorEditor::resized()
 {
-    timeSlider.setBounds (229, 146, 193, 193);
-    timeLabel.setBounds (290, 110, 69, 27);
-    inputSlider.setBounds (71, 408, 55, 55);
-    inputLabel.setBounds (69, 385, 60, 21);
-    mixSlider.setBounds (297, 408, 55, 55);
-    mixLabel.setBounds (295, 385, 60, 21);
-    outputSlider.setBounds (524, 408, 55, 55);
-    outputLabel.setBounds (522, 385, 60, 21);
+    timeSlider.setBounds (timeKnob);
+    timeLabel.setBounds (timeValueLabel);
+    inputSlider.setBounds (inputKnob);
+    inputLabel.setBounds (inputValueLabel);
+    mixSlider.setBounds (mixKnob);
+    mixLabel.setBounds (mixValueLabel);
+    outputSlider.setBounds (outputKnob);
+    outputLabel.setBounds (outputValueLabel);
 }
 
 void MincemillAudioProcessorEditor::setUpKnob (juce::Slider& slider, std::unique_ptr<SliderAttachment>& attachment,

@@ -1,9 +1,11 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "BinaryData.h"
 
 using namespace MorphaluneFormantFilterParameters;
+using namespace MorphaluneFormantFilterLayout;
 
 MorphaluneFormantFilterAudioProcessorEditor::MorphaluneFormantFilterAudioProcessorEditor (
     MorphaluneFormantFilterAudioProcessor& owner, juce::AudioProcessorValueTreeState& state)
@@ -20,7 +22,7 @@ MorphaluneFormantFilterAudioProcessorEditor::MorphaluneFormantFilterAudioProcess
     outputAttachment = attachOutlinelessKnob (outputID, outputSlider, " dB");
 
     useWhiteThumbKnobs();
-    setSize (800, 400);
+    setSize (editorWidth, editorHeight);
 }
 
 std::unique_ptr<mg::SkinnedEditor::SliderAttachment> MorphaluneFormantFilterAudioProcessorEditor::attachOutlinelessKnob (
@@ -32,11 +34,11 @@ std::unique_ptr<mg::SkinnedEditor::SliderAttachment> MorphaluneFormantFilterAudi
 
 void MorphaluneFormantFilterAudioProcessorEditor::resized()
 {
-    widthSlider.setBounds (79, 82, 174, 174);
-    mixSlider.setBounds (548, 82, 174, 174);
-    inputSlider.setBounds (121, 292, 80, 80);
-    aVowelSlider.setBounds (241, 292, 80, 80);
-    eeVowelSlider.setBounds (360, 292, 80, 80);
-    uVowelSlider.setBounds (480, 292, 80, 80);
-    outputSlider.setBounds (599, 292, 80, 80);
+    widthSlider.setBounds (widthKnob);
+    mixSlider.setBounds (mixKnob);
+    inputSlider.setBounds (inputKnob);
+    aVowelSlider.setBounds (aVowelKnob);
+    eeVowelSlider.setBounds (eeVowelKnob);
+    uVowelSlider.setBounds (uVowelKnob);
+    outputSlider.setBounds (outputKnob);
 }

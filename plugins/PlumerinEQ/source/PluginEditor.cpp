@@ -1,9 +1,11 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "BinaryData.h"
 
 using namespace PlumerinEQParameters;
+using namespace PlumerinEQLayout;
 
 PlumerinEQAudioProcessorEditor::PlumerinEQAudioProcessorEditor (PlumerinEQAudioProcessor& owner,
                                                                 juce::AudioProcessorValueTreeState& state)
@@ -20,16 +22,16 @@ PlumerinEQAudioProcessorEditor::PlumerinEQAudioProcessorEditor (PlumerinEQAudioP
     highAirAttachment = attachKnob (valueTreeState, highAirID, highAirSlider, " dB");
 
     useWhiteThumbKnobs();
-    setSize (800, 400);
+    setSize (editorWidth, editorHeight);
 }
 
 void PlumerinEQAudioProcessorEditor::resized()
 {
-    subSlider.setBounds (191, 280, 80, 80);
-    band40HzSlider.setBounds (275, 280, 80, 80);
-    band160HzSlider.setBounds (360, 280, 80, 80);
-    band650HzSlider.setBounds (445, 280, 80, 80);
-    band2500HzSlider.setBounds (529, 280, 80, 80);
-    midAirSlider.setBounds (29, 76, 174, 174);
-    highAirSlider.setBounds (597, 76, 174, 174);
+    subSlider.setBounds (subKnob);
+    band40HzSlider.setBounds (band40HzKnob);
+    band160HzSlider.setBounds (band160HzKnob);
+    band650HzSlider.setBounds (band650HzKnob);
+    band2500HzSlider.setBounds (band2500HzKnob);
+    midAirSlider.setBounds (midAirKnob);
+    highAirSlider.setBounds (highAirKnob);
 }

@@ -1,9 +1,11 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "BinaryData.h"
 
 using namespace PlumpkinSaturationParameters;
+using namespace PlumpkinSaturationLayout;
 
 PlumpkinVocalSaturationPluginAudioProcessorEditor::PlumpkinVocalSaturationPluginAudioProcessorEditor (
     PlumpkinVocalSaturationPluginAudioProcessor& owner, juce::AudioProcessorValueTreeState& state)
@@ -17,12 +19,12 @@ PlumpkinVocalSaturationPluginAudioProcessorEditor::PlumpkinVocalSaturationPlugin
     outputAttachment = attachKnob (valueTreeState, outputID, outputSlider, " dB", juce::Slider::TextBoxRight);
 
     useWhiteThumbKnobs();
-    setSize (800, 400);
+    setSize (editorWidth, editorHeight);
 }
 
 void PlumpkinVocalSaturationPluginAudioProcessorEditor::resized()
 {
-    inputSlider.setBounds (473, 59, 230, 230);
-    mixSlider.setBounds (434, 249, 135, 135);
-    outputSlider.setBounds (607, 249, 135, 135);
+    inputSlider.setBounds (inputKnob);
+    mixSlider.setBounds (mixKnob);
+    outputSlider.setBounds (outputKnob);
 }

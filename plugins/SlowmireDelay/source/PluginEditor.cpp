@@ -1,4 +1,5 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "dsp/DelayEngine.h"
@@ -6,6 +7,7 @@
 #include "BinaryData.h"
 
 using namespace SlowmireDelayParameters;
+using namespace SlowmireDelayLayout;
 
 namespace
 {
@@ -49,7 +51,7 @@ SlowmireDelayAudioProcessorEditor::SlowmireDelayAudioProcessorEditor (SlowmireDe
     mixAttachment = attachLabelledKnob (mixID, mixSlider, mixLabel, percentText);
 
     useWhiteThumbKnobs();
-    setSize (800, 400);
+    setSize (editorWidth, editorHeight);
 }
 
 std::unique_ptr<mg::SkinnedEditor::SliderAttachment>
@@ -69,15 +71,15 @@ SlowmireDelayAudioProcessorEditor::attachLabelledKnob (const juce::String& param
 
 void SlowmireDelayAudioProcessorEditor::resized()
 {
-    timeSlider.setBounds (90, 112, 140, 140);
-    timeLabel.setBounds (116, 80, 80, 23);
-    feedbackSlider.setBounds (570, 112, 140, 140);
-    feedbackLabel.setBounds (596, 80, 80, 23);
-    pingPongButton.setBounds (574, 278, 130, 48);
-    lowCutSlider.setBounds (260, 304, 60, 60);
-    lowCutLabel.setBounds (250, 280, 80, 23);
-    highCutSlider.setBounds (370, 304, 60, 60);
-    highCutLabel.setBounds (360, 280, 80, 23);
-    mixSlider.setBounds (480, 304, 60, 60);
-    mixLabel.setBounds (470, 280, 80, 23);
+    timeSlider.setBounds (timeKnob);
+    timeLabel.setBounds (timeValueLabel);
+    feedbackSlider.setBounds (feedbackKnob);
+    feedbackLabel.setBounds (feedbackValueLabel);
+    pingPongButton.setBounds (pingPongSwitch);
+    lowCutSlider.setBounds (lowCutKnob);
+    lowCutLabel.setBounds (lowCutValueLabel);
+    highCutSlider.setBounds (highCutKnob);
+    highCutLabel.setBounds (highCutValueLabel);
+    mixSlider.setBounds (mixKnob);
+    mixLabel.setBounds (mixValueLabel);
 }

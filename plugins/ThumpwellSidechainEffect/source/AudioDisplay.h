@@ -1,5 +1,6 @@
 #pragma once
 
+#include "source/EditorLayout.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
     /** Input levels and applied gains, oldest first (any length; an empty one is not drawn). */
     std::vector<float> inputLevels, gainCurve;
 
-    static inline const juce::Rectangle<float> frame { 28.0f, 142.0f, 458.0f, 114.0f };
+    static constexpr const juce::Rectangle<float>& frame = ThumpwellSidechainEffectLayout::displayFrame;
     static constexpr int columns = 366;
     static constexpr float firstColumnX = 73.8f, baselineY = 244.6f, heightScale = 60.8f, rightEndX = 440.2f;
 

@@ -1,4 +1,5 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "widgets/KnobWithLabel.h"
@@ -6,6 +7,7 @@
 #include "BinaryData.h"
 
 using namespace ThumpwellSidechainParameters;
+using namespace ThumpwellSidechainEffectLayout;
 
 MGPluginAudioProcessorEditor::MGPluginAudioProcessorEditor (MGPluginAudioProcessor& owner,
                                                             juce::AudioProcessorValueTreeState& state)
@@ -15,7 +17,7 @@ MGPluginAudioProcessorEditor::MGPluginAudioProcessorEditor (MGPluginAudioProcess
       audioProcessor (owner)
 {
     setUpControls();
-    setSize (500, 700);
+    setSize (editorWidth, editorHeight);
     openDisplayLink();
 }
 
@@ -82,17 +84,17 @@ void MGPluginAudioProcessorEditor::paint (juce::Graphics& g)
 
 void MGPluginAudioProcessorEditor::resized()
 {
-    rateSlider.setBounds (21, 426, 68, 68);
-    rateLabel.setBounds (5, 404, 100, 16);
-    shapeSlider.setBounds (153, 299, 194, 194);
-    shapeLabel.setBounds (200, 273, 100, 16);
-    offsetSlider.setBounds (411, 426, 68, 68);
-    offsetLabel.setBounds (395, 404, 100, 16);
-    inputSlider.setBounds (82, 582, 68, 68);
-    inputLabel.setBounds (67, 563, 100, 16);
-    mixSlider.setBounds (216, 582, 68, 68);
-    mixLabel.setBounds (200, 563, 100, 16);
-    outputSlider.setBounds (350, 582, 68, 68);
-    outputLabel.setBounds (334, 563, 100, 16);
+    rateSlider.setBounds (rateKnob);
+    rateLabel.setBounds (rateValueLabel);
+    shapeSlider.setBounds (shapeKnob);
+    shapeLabel.setBounds (shapeValueLabel);
+    offsetSlider.setBounds (offsetKnob);
+    offsetLabel.setBounds (offsetValueLabel);
+    inputSlider.setBounds (inputKnob);
+    inputLabel.setBounds (inputValueLabel);
+    mixSlider.setBounds (mixKnob);
+    mixLabel.setBounds (mixValueLabel);
+    outputSlider.setBounds (outputKnob);
+    outputLabel.setBounds (outputValueLabel);
     display.setBounds (getLocalBounds());
 }

@@ -1,9 +1,11 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "BinaryData.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 
 using namespace TrillbugPitchShifterParameters;
+using namespace TrillbugPitchShifterLayout;
 
 TrillbugPitchShifterAudioProcessorEditor::TrillbugPitchShifterAudioProcessorEditor (TrillbugPitchShifterAudioProcessor& owner,
                                                                                     juce::AudioProcessorValueTreeState& state)
@@ -33,7 +35,7 @@ TrillbugPitchShifterAudioProcessorEditor::TrillbugPitchShifterAudioProcessorEdit
     mixAttachment = attachKnob (valueTreeState, mixID, mixSlider, " %");
 
     useWhiteThumbKnobs();
-    setSize (800, 400);
+    setSize (editorWidth, editorHeight);
 }
 
 void TrillbugPitchShifterAudioProcessorEditor::pitchChanged()
@@ -55,10 +57,10 @@ void TrillbugPitchShifterAudioProcessorEditor::linkClicked()
 
 void TrillbugPitchShifterAudioProcessorEditor::resized()
 {
-    pitchSlider.setBounds (79, 82, 174, 174);
-    formantSlider.setBounds (548, 82, 174, 174);
-    formantLinkButton.setBounds (578, 286, 34, 16);
-    filterSlider.setBounds (265, 292, 80, 80);
-    driveSlider.setBounds (361, 292, 80, 80);
-    mixSlider.setBounds (456, 292, 80, 80);
+    pitchSlider.setBounds (pitchKnob);
+    formantSlider.setBounds (formantKnob);
+    formantLinkButton.setBounds (formantLinkSwitch);
+    filterSlider.setBounds (filterKnob);
+    driveSlider.setBounds (driveKnob);
+    mixSlider.setBounds (mixKnob);
 }

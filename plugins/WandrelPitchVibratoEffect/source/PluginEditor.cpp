@@ -1,9 +1,11 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "BinaryData.h"
 
 using namespace WandrelPitchVibratoParameters;
+using namespace WandrelPitchVibratoEffectLayout;
 
 WandrelPitchVibratoAudioProcessorEditor::WandrelPitchVibratoAudioProcessorEditor (WandrelPitchVibratoAudioProcessor& owner,
                                                                                   juce::AudioProcessorValueTreeState& state)
@@ -29,7 +31,7 @@ WandrelPitchVibratoAudioProcessorEditor::WandrelPitchVibratoAudioProcessorEditor
     mixAttachment = attachKnob (valueTreeState, mixID, mixSlider, " %");
 
     useWhiteThumbKnobs();
-    setSize (800, 400);
+    setSize (editorWidth, editorHeight);
 }
 
 void WandrelPitchVibratoAudioProcessorEditor::showRateKnobForSync()
@@ -41,9 +43,9 @@ void WandrelPitchVibratoAudioProcessorEditor::showRateKnobForSync()
 
 void WandrelPitchVibratoAudioProcessorEditor::resized()
 {
-    vibratoSlider.setBounds (460, 126, 170, 170);
-    syncButton.setBounds (495, 342, 35, 35);
-    speedSlider.setBounds (373, 221, 80, 80);
-    speedSyncedSlider.setBounds (373, 221, 80, 80);
-    mixSlider.setBounds (637, 221, 80, 80);
+    vibratoSlider.setBounds (vibratoKnob);
+    syncButton.setBounds (syncSwitch);
+    speedSlider.setBounds (rateKnob);
+    speedSyncedSlider.setBounds (rateKnob);
+    mixSlider.setBounds (mixKnob);
 }

@@ -1,4 +1,5 @@
 #include "source/PluginEditor.h"
+#include "source/EditorLayout.h"
 #include "source/Parameters.h"
 #include "source/PluginProcessor.h"
 #include "widgets/KnobWithLabel.h"
@@ -6,6 +7,7 @@
 #include "BinaryData.h"
 
 using namespace ZorbexDegraderParameters;
+using namespace ZorbexSampleRateDegraderLayout;
 
 MGPluginAudioProcessorEditor::MGPluginAudioProcessorEditor (MGPluginAudioProcessor& owner,
                                                             juce::AudioProcessorValueTreeState& state)
@@ -14,7 +16,7 @@ MGPluginAudioProcessorEditor::MGPluginAudioProcessorEditor (MGPluginAudioProcess
       audioProcessor (owner)
 {
     setUpControls();
-    setSize (600, 400);
+    setSize (editorWidth, editorHeight);
 }
 
 MGPluginAudioProcessorEditor::~MGPluginAudioProcessorEditor()
@@ -37,6 +39,6 @@ void MGPluginAudioProcessorEditor::setUpControls()
 
 void MGPluginAudioProcessorEditor::resized()
 {
-    degradeSlider.setBounds (357, 135, 157, 157);
-    degradeLabel.setBounds (400, 110, 72, 16);
+    degradeSlider.setBounds (degradeKnob);
+    degradeLabel.setBounds (degradeValueLabel);
 }

@@ -1,18 +1,21 @@
 #include "tools/skins/SkinPainter.h"
+#include "plugins/CantorelAutoPitch/source/EditorLayout.h"
+
+using namespace CantorelAutoPitchLayout;
 
 namespace
 {
 const juce::Colour cantorelAccent { 0xffe86fa8 };
 
 // The two printed octaves under the note keys: white keys under the C, D, E... key buttons, black
-// keys under the sharps. Editor pixels; the first octave's C starts at 430.7, an octave is 123 wide.
+// keys under the sharps.
 void keyboard (skins::Painter& p)
 {
     auto& g = p.graphics();
     const auto s = p.scale();
-    const float left = 430.7f, top = 330.0f, whiteWidth = 123.0f / 7.0f, whiteBottom = 392.0f, blackBottom = 363.0f;
+    const float left = keyboardLeft, top = keyboardTop, whiteWidth = octaveWidth / 7.0f, whiteBottom = whiteKeyBottom, blackBottom = blackKeyBottom;
 
-    p.well ({ left - 6.0f, top - 6.0f, 2 * 123.0f + 12.0f, whiteBottom - top + 10.0f }, 6.0f);
+    p.well ({ left - 6.0f, top - 6.0f, 2 * octaveWidth + 12.0f, whiteBottom - top + 10.0f }, 6.0f);
 
     for (int i = 0; i < 14; ++i)
     {
@@ -35,65 +38,41 @@ void keyboard (skins::Painter& p)
         }
     }
 
-    p.label ("Notes", { left + 123.0f, top - 16.0f });
+    p.label ("Notes", { left + octaveWidth, top - 16.0f });
 }
 
-// A decorative pitch display: a wavering sung line and the corrected line snapped to the note rows.
-void pitchDisplay (skins::Painter& p)
+// The twelve notes round a circle, an emblem of what the key and scale choose from: every note
+// alike, nothing marked, so it never reads as a tuner or a trace.
+void noteCircle (skins::Painter& p)
 {
     auto& g = p.graphics();
     const auto s = p.scale();
     const juce::Rectangle<float> area { 34.0f, 112.0f, 316.0f, 250.0f };
     p.well (area);
 
-    const auto inner = area.reduced (16.0f, 18.0f);
-    const char* rows[] { "B", "A", "G", "F", "E", "D", "C" };
-    const auto rowStep = inner.getHeight() / 6.0f;
+    const auto centre = area.getCentre();
+    const auto ringRadius = 82.0f;
+    const char* names[] { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
 
-    for (int i = 0; i < 7; ++i)
+    g.setColour (juce::Colour (0x14ffffff));
+    for (const auto r : { 34.0f, 58.0f })
+        g.drawEllipse (juce::Rectangle<float> (2 * r, 2 * r).withCentre (centre) * s, 1.0f * s);
+
+    g.setColour (p.accent().withAlpha (0.55f));
+    g.drawEllipse (juce::Rectangle<float> (2 * ringRadius, 2 * ringRadius).withCentre (centre) * s, 1.4f * s);
+    g.fillEllipse (juce::Rectangle<float> (10.0f, 10.0f).withCentre (centre) * s);
+
+    for (int i = 0; i < 12; ++i)
     {
-        const auto y = inner.getY() + rowStep * (float) i;
-        g.setColour (juce::Colour (0x14ffffff));
-        g.drawLine ((inner.getX() + 14.0f) * s, y * s, inner.getRight() * s, y * s, 1.0f * s);
+        const auto angle = juce::MathConstants<float>::twoPi * (float) i / 12.0f;
+        const juce::Point<float> direction { std::sin (angle), -std::cos (angle) };
         g.setColour (juce::Colour (0xff6b6e76));
-        g.setFont (skins::boldFont (9.0f * s));
-        g.drawText (rows[i], juce::Rectangle<float> (inner.getX() - 10.0f, y - 6.0f, 14.0f, 12.0f) * s, juce::Justification::centred);
+        g.drawLine ({ (centre + direction * (ringRadius - 5.0f)) * s, (centre + direction * (ringRadius + 5.0f)) * s }, 1.2f * s);
+
+        const auto natural = juce::String (names[i]).length() == 1;
+        p.label (names[i], centre + direction * (ringRadius + 18.0f), natural ? 11.0f : 9.0f,
+                 natural ? juce::Colour (0xffa3a6ae) : juce::Colour (0xff6b6e76));
     }
-
-    // Row positions (0 = C at the bottom) the voice passes through.
-    const float notes[] { 1.0f, 1.0f, 2.0f, 4.0f, 4.0f, 3.0f, 2.0f, 2.0f };
-    const auto left = inner.getX() + 14.0f, width = inner.getRight() - left;
-    auto yOf = [&] (float row) { return inner.getBottom() - row * rowStep; };
-
-    juce::Path sung, corrected;
-    const int steps = 160;
-
-    for (int i = 0; i <= steps; ++i)
-    {
-        const auto t = (float) i / (float) steps;
-        const auto segment = juce::jmin (6.999f, t * 7.0f);
-        const auto index = (int) segment;
-        const auto blend = juce::jlimit (0.0f, 1.0f, (segment - (float) index - 0.75f) * 4.0f);
-        const auto target = notes[index] + (notes[index + 1] - notes[index]) * blend;
-        const auto wobble = 0.28f * std::sin (t * 37.0f) + 0.12f * std::sin (t * 91.0f + 1.3f);
-        const auto x = left + width * t;
-
-        if (i == 0)
-        {
-            sung.startNewSubPath (x * s, yOf (target + wobble) * s);
-            corrected.startNewSubPath (x * s, yOf (target) * s);
-        }
-        else
-        {
-            sung.lineTo (x * s, yOf (target + wobble) * s);
-            corrected.lineTo (x * s, yOf (target) * s);
-        }
-    }
-
-    g.setColour (juce::Colour (0x66a3a6ae));
-    g.strokePath (sung, juce::PathStrokeType (1.2f * s, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
-    g.setColour (p.accent().withAlpha (0.9f));
-    g.strokePath (corrected, juce::PathStrokeType (2.0f * s, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
 
 juce::Image keyImage (bool on)
@@ -119,16 +98,16 @@ MARROWGATE_SKIN_FACES (cantorelAutoPitch)
     const juce::String folder ("plugins/CantorelAutoPitch/resources/");
 
     return {
-        skins::editorFace (folder + "Cantorel Auto Pitch Skin.png", 800, 400, 2.0f, cantorelAccent,
+        skins::editorFace (folder + "Cantorel Auto Pitch Skin.png", editorWidth, editorHeight, 2.0f, cantorelAccent,
                            [] (skins::Painter& p)
                            {
                                p.title ("Cantorel Auto Pitch");
-                               p.knob ({ 382, 181, 80, 80 }, "Key");
-                               p.knob ({ 469, 86, 170, 170 }, "Smooth");
-                               p.knob ({ 646, 181, 80, 80 }, "Scale");
-                               pitchDisplay (p);
+                               p.knob (keyKnob, "Key");
+                               p.knob (smoothKnob, "Smooth");
+                               p.knob (scaleKnob, "Scale");
+                               noteCircle (p);
                                keyboard (p);
-                               p.label ("L / R", { 723.5f, 350.0f });
+                               p.label ("L / R", { lrSwitch.toFloat().getCentreX(), (float) lrSwitch.getY() - 9.0f });
                            }),
         skins::buttonFace (folder + "Toggle Button L.png", 1080, 512, false, cantorelAccent, "L"),
         skins::buttonFace (folder + "Toggle Button R.png", 1080, 512, true, cantorelAccent, "R"),

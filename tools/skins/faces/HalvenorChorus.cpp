@@ -1,18 +1,21 @@
 #include "tools/skins/SkinPainter.h"
+#include "plugins/HalvenorChorus/source/EditorLayout.h"
+
+using namespace HalvenorChorusLayout;
 
 MARROWGATE_SKIN_FACES (halvenorChorus)
 {
-    return { skins::editorFace ("plugins/HalvenorChorus/resources/Halvenor Chorus Skin.png", 800, 400, 2.0f,
+    return { skins::editorFace ("plugins/HalvenorChorus/resources/Halvenor Chorus Skin.png", editorWidth, editorHeight, 2.0f,
                                 juce::Colour (0xff2ec4b6),
                                 [] (skins::Painter& p)
                                 {
                                     p.title ("Halvenor Chorus");
-                                    p.knob ({ 79, 82, 174, 174 }, "Depth");
-                                    p.knob ({ 548, 82, 174, 174 }, "Mix");
-                                    p.knob ({ 121, 292, 80, 80 }, "Input");
-                                    p.knob ({ 241, 292, 80, 80 }, "Rate");
-                                    p.knob ({ 360, 292, 80, 80 }, "Delay");
-                                    p.knob ({ 480, 292, 80, 80 }, "Feedback");
-                                    p.knob ({ 599, 292, 80, 80 }, "Output");
+                                    p.knob (depthKnob, "Depth");
+                                    p.knob (mixKnob, "Mix");
+                                    p.knob (inputKnob, "Input");
+                                    p.knob (rateKnob, "Rate");
+                                    p.knob (delayKnob, "Delay");
+                                    p.knob (feedbackKnob, "Feedback");
+                                    p.knob (outputKnob, "Output");
                                 } ) };
 }

@@ -1,4 +1,7 @@
 #include "tools/skins/SkinPainter.h"
+#include "plugins/Mincemill/source/EditorLayout.h"
+
+using namespace MincemillLayout;
 
 namespace
 {
@@ -9,11 +12,11 @@ const juce::Colour mincemillAccent { 0xffe0486c };
 // level knobs, less half the ring's width).
 struct Knob { juce::Rectangle<int> bounds; float orbit; const char* name; juce::Rectangle<float> valueLabel; };
 
-const Knob timeKnob { { 229, 146, 193, 193 }, 74.64f, "Time", { 290, 110, 69, 27 } };
+const Knob largeKnob { timeKnob, 74.64f, "Time", timeValueLabel.toFloat() };
 const Knob levelKnobs[] {
-    { { 71, 408, 55, 55 }, 12.55f, "Input", { 69, 385, 60, 21 } },
-    { { 297, 408, 55, 55 }, 12.55f, "Mix", { 295, 385, 60, 21 } },
-    { { 524, 408, 55, 55 }, 12.55f, "Output", { 522, 385, 60, 21 } },
+    { inputKnob, 12.55f, "Input", inputValueLabel.toFloat() },
+    { mixKnob, 12.55f, "Mix", mixValueLabel.toFloat() },
+    { outputKnob, 12.55f, "Output", outputValueLabel.toFloat() },
 };
 
 // A bar of gate steps, open and closed in turn, printed faintly behind the time knob.
@@ -45,13 +48,13 @@ void knob (skins::Painter& p, const Knob& k, float labelGap, float labelHeight)
 
 MARROWGATE_SKIN_FACES (mincemill)
 {
-    return { skins::editorFace ("plugins/Mincemill/resources/Mincemill Skin.png", 650, 500, 4.0f, mincemillAccent,
+    return { skins::editorFace ("plugins/Mincemill/resources/Mincemill Skin.png", editorWidth, editorHeight, 4.0f, mincemillAccent,
                                 [] (skins::Painter& p)
                                 {
                                     p.title ("Mincemill");
                                     gateSteps (p, { 60.0f, 228.0f, 140.0f, 30.0f }, 8);
                                     gateSteps (p, { 450.0f, 228.0f, 140.0f, 30.0f }, 8);
-                                    knob (p, timeKnob, 16.0f, 13.0f);
+                                    knob (p, largeKnob, 16.0f, 13.0f);
 
                                     auto& g = p.graphics();
                                     g.setColour (juce::Colour (0x14ffffff));

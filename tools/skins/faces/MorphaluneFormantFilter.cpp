@@ -1,4 +1,7 @@
 #include "tools/skins/SkinPainter.h"
+#include "plugins/MorphaluneFormantFilter/source/EditorLayout.h"
+
+using namespace MorphaluneFormantFilterLayout;
 
 namespace
 {
@@ -39,19 +42,19 @@ namespace
 
 MARROWGATE_SKIN_FACES (morphaluneFormantFilter)
 {
-    return { skins::editorFace ("plugins/MorphaluneFormantFilter/resources/Morphalune Formant Filter Skin.png", 800, 400, 2.0f,
+    return { skins::editorFace ("plugins/MorphaluneFormantFilter/resources/Morphalune Formant Filter Skin.png", editorWidth, editorHeight, 2.0f,
                                 morphaluneBlue,
                                 [] (skins::Painter& p)
                                 {
                                     p.title ("Morphalune Formant Filter");
                                     drawVowelTriangle (p, { 292.0f, 96.0f, 216.0f, 150.0f });
 
-                                    p.knob ({ 79, 82, 174, 174 }, "Width");
-                                    p.knob ({ 548, 82, 174, 174 }, "Mix");
-                                    p.knob ({ 121, 292, 80, 80 }, "Input");
-                                    p.knob ({ 241, 292, 80, 80 }, "A");
-                                    p.knob ({ 360, 292, 80, 80 }, "EE");
-                                    p.knob ({ 480, 292, 80, 80 }, "U");
-                                    p.knob ({ 599, 292, 80, 80 }, "Output");
+                                    p.knob (widthKnob, "Width");
+                                    p.knob (mixKnob, "Mix");
+                                    p.knob (inputKnob, "Input");
+                                    p.knob (aVowelKnob, "A");
+                                    p.knob (eeVowelKnob, "EE");
+                                    p.knob (uVowelKnob, "U");
+                                    p.knob (outputKnob, "Output");
                                 } ) };
 }

@@ -1,4 +1,7 @@
 #include "tools/skins/SkinPainter.h"
+#include "plugins/PlumpkinSaturation/source/EditorLayout.h"
+
+using namespace PlumpkinSaturationLayout;
 
 namespace
 {
@@ -11,13 +14,13 @@ juce::Rectangle<int> besideValueBox (juce::Rectangle<int> sliderBounds)
 
 MARROWGATE_SKIN_FACES (plumpkinSaturation)
 {
-    return { skins::editorFace ("plugins/PlumpkinSaturation/resources/Plumpkin Saturation Skin.png", 800, 400, 2.0f,
+    return { skins::editorFace ("plugins/PlumpkinSaturation/resources/Plumpkin Saturation Skin.png", editorWidth, editorHeight, 2.0f,
                                 juce::Colour (0xffc5d63c),
                                 [] (skins::Painter& p)
                                 {
                                     p.title ("Plumpkin Saturation");
-                                    p.knob (besideValueBox ({ 473, 59, 230, 230 }), "Drive", skins::Painter::TextBox::none);
-                                    p.knob (besideValueBox ({ 434, 249, 135, 135 }), "Mix", skins::Painter::TextBox::none);
-                                    p.knob (besideValueBox ({ 607, 249, 135, 135 }), "Output", skins::Painter::TextBox::none);
+                                    p.knob (besideValueBox (inputKnob), "Drive", skins::Painter::TextBox::none);
+                                    p.knob (besideValueBox (mixKnob), "Mix", skins::Painter::TextBox::none);
+                                    p.knob (besideValueBox (outputKnob), "Output", skins::Painter::TextBox::none);
                                 } ) };
 }

@@ -1,4 +1,7 @@
 #include "tools/skins/SkinPainter.h"
+#include "plugins/SlowmireDelay/source/EditorLayout.h"
+
+using namespace SlowmireDelayLayout;
 
 // Slowmire Delay: amber.
 namespace
@@ -17,18 +20,18 @@ MARROWGATE_SKIN_FACES (slowmireDelay)
     using TextBox = skins::Painter::TextBox;
 
     return {
-        skins::editorFace (slowmireResources + "Slowmire Delay Skin.png", 800, 400, 2.0f, slowmireAmber,
+        skins::editorFace (slowmireResources + "Slowmire Delay Skin.png", editorWidth, editorHeight, 2.0f, slowmireAmber,
                            [] (skins::Painter& p)
                            {
                                p.title ("Slowmire Delay");
 
                                // The value labels sit above the knobs; the names go under them.
                                p.well ({ 240.0f, 274.0f, 320.0f, 116.0f }, 10.0f);
-                               p.knob ({ 90, 112, 140, 140 }, "Time", TextBox::none);
-                               p.knob ({ 570, 112, 140, 140 }, "Feedback", TextBox::none);
-                               p.knob ({ 260, 304, 60, 60 }, "Low Cut", TextBox::none);
-                               p.knob ({ 370, 304, 60, 60 }, "High Cut", TextBox::none);
-                               p.knob ({ 480, 304, 60, 60 }, "Mix", TextBox::none);
+                               p.knob (timeKnob, "Time", TextBox::none);
+                               p.knob (feedbackKnob, "Feedback", TextBox::none);
+                               p.knob (lowCutKnob, "Low Cut", TextBox::none);
+                               p.knob (highCutKnob, "High Cut", TextBox::none);
+                               p.knob (mixKnob, "Mix", TextBox::none);
                            }),
         pingPongFace ("Slowmire Delay Ping Pong Off.png", false),
         pingPongFace ("Slowmire Delay Ping Pong On.png", true),

@@ -1,9 +1,11 @@
 #include "tools/skins/SkinPainter.h"
+#include "plugins/ThumpwellSidechainEffect/source/EditorLayout.h"
+
+using namespace ThumpwellSidechainEffectLayout;
 
 namespace
 {
 const juce::Colour thumpwellAccent { 0xffff6b4a };
-constexpr int editorWidth = 500, editorHeight = 700;
 constexpr float skinScale = 3.126f;   // 1563 by 2188
 
 // The seat under a dot knob, which the editor draws itself (disc, rim and dot): a soft shadow, a dark
@@ -58,18 +60,18 @@ void drawFace (skins::Painter& p)
     p.label ("Sidechain Effect", { 93.0f, 86.0f }, 12.0f, thumpwellAccent.withAlpha (0.9f));
 
     // The display frame itself is painted by the editor; the skin gives it a recessed bed and a key.
-    p.well ({ 20.0f, 134.0f, 474.0f, 130.0f }, 24.0f);
+    p.well (displayFrame.expanded (8.0f), 24.0f);
     legend (p, { 300.0f, 118.0f }, juce::Colours::white, "Input");
     legend (p, { 380.0f, 118.0f }, juce::Colour (0xff808080), "Gain");
 
     p.well ({ 40.0f, 548.0f, 420.0f, 134.0f }, 14.0f);
 
-    dotKnobSeat (p, { 153, 299, 194, 194 }, "Shape");
-    dotKnobSeat (p, { 21, 426, 68, 68 }, "Rate");
-    dotKnobSeat (p, { 411, 426, 68, 68 }, "Offset");
-    dotKnobSeat (p, { 82, 582, 68, 68 }, "Input");
-    dotKnobSeat (p, { 216, 582, 68, 68 }, "Mix");
-    dotKnobSeat (p, { 350, 582, 68, 68 }, "Output");
+    dotKnobSeat (p, shapeKnob, "Shape");
+    dotKnobSeat (p, rateKnob, "Rate");
+    dotKnobSeat (p, offsetKnob, "Offset");
+    dotKnobSeat (p, inputKnob, "Input");
+    dotKnobSeat (p, mixKnob, "Mix");
+    dotKnobSeat (p, outputKnob, "Output");
 }
 }
 

@@ -1,9 +1,11 @@
 #include "tools/skins/SkinPainter.h"
+#include "plugins/ZorbexSampleRateDegrader/source/EditorLayout.h"
+
+using namespace ZorbexSampleRateDegraderLayout;
 
 namespace
 {
 const juce::Colour zorbexAccent { 0xffb8e04a };
-const juce::Rectangle<int> degradeKnob { 357, 135, 157, 157 };
 
 // The knob under the editor's dot: only the dot is drawn by the editor, so the skin carries the
 // whole body. The dot orbits the centre at 57.5 pixels with a diameter of 15.7.
@@ -14,38 +16,32 @@ void degradeKnobBody (skins::Painter& p)
     p.label ("Degrade", { centre.x, (float) degradeKnob.getBottom() + 22.0f }, 13.0f);
 }
 
-// A sine and the same sine held at a quarter of the rate, in a recessed window on the left.
-void staircase (skins::Painter& p)
+// An emblem of coarse resolution in a recessed window on the left: a disc built of large square
+// pixels, brighter towards its middle.
+void pixelDisc (skins::Painter& p)
 {
     auto& g = p.graphics();
     const auto s = p.scale();
     const juce::Rectangle<float> area { 44.0f, 118.0f, 262.0f, 190.0f };
     p.well (area, 10.0f);
 
-    const auto inner = area.reduced (16.0f, 26.0f);
-    const auto yOf = [&] (float t) { return inner.getCentreY() - inner.getHeight() * 0.5f * std::sin (t); };
-    const auto tOf = [&] (float x) { return (x - inner.getX()) / inner.getWidth() * juce::MathConstants<float>::twoPi * 1.5f; };
+    const auto centre = area.getCentre();
+    const auto cell = 12.0f, radius = 66.0f;
+    const int cells = 11;
 
-    juce::Path smooth, held;
-    for (float x = inner.getX(); x <= inner.getRight(); x += 1.0f)
+    for (int row = 0; row < cells; ++row)
     {
-        const juce::Point<float> point { x, yOf (tOf (x)) };
-        if (x == inner.getX()) smooth.startNewSubPath (point * s); else smooth.lineTo (point * s);
-    }
+        for (int column = 0; column < cells; ++column)
+        {
+            const juce::Point<float> middle { centre.x + ((float) column - 5.0f) * cell, centre.y + ((float) row - 5.0f) * cell };
+            const auto distance = middle.getDistanceFrom (centre);
+            if (distance > radius)
+                continue;
 
-    const auto step = inner.getWidth() / 14.0f;
-    for (int i = 0; i < 14; ++i)
-    {
-        const auto x = inner.getX() + (float) i * step;
-        const auto y = yOf (tOf (x));
-        if (i == 0) held.startNewSubPath (juce::Point<float> (x, y) * s); else held.lineTo (juce::Point<float> (x, y) * s);
-        held.lineTo (juce::Point<float> (x + step, y) * s);
+            g.setColour (zorbexAccent.withAlpha (0.9f - 0.7f * distance / radius));
+            g.fillRect (juce::Rectangle<float> (cell - 2.0f, cell - 2.0f).withCentre (middle) * s);
+        }
     }
-
-    g.setColour (juce::Colour (0x50ffffff));
-    g.strokePath (smooth, juce::PathStrokeType (1.4f * s));
-    g.setColour (zorbexAccent.withAlpha (0.9f));
-    g.strokePath (held, juce::PathStrokeType (2.0f * s, juce::PathStrokeType::mitered, juce::PathStrokeType::square));
 
     p.label ("Sample rate", { area.getCentreX(), area.getBottom() + 16.0f });
 }
@@ -54,7 +50,7 @@ void drawFace (skins::Painter& p)
 {
     p.title ("Zorbex");
     p.label ("Sample Rate Degrader", { 110.0f, 82.0f }, 12.0f, zorbexAccent.withAlpha (0.9f));
-    staircase (p);
+    pixelDisc (p);
     degradeKnobBody (p);
 }
 }
@@ -63,7 +59,7 @@ MARROWGATE_SKIN_FACES (zorbexSampleRateDegrader)
 {
     // Drawn as an editor face, but kept with its alpha channel (RGBA).
     auto face = skins::editorFace ("plugins/ZorbexSampleRateDegrader/resources/Zorbex Degrader Skin.png",
-                                   600, 400, 2.0f, zorbexAccent, drawFace);
+                                   editorWidth, editorHeight, 2.0f, zorbexAccent, drawFace);
     face.withAlpha = true;
     return { face };
 }
