@@ -137,7 +137,9 @@ TEST (Stress, BypassPassesTheInputThrough)
     bypass->setValue (1.0f);
 
     // Bypassed, the input comes out unchanged, delayed by the latency the plug-in reports (so that the
-    // host's delay compensation still lines it up).
+    // host's delay compensation still lines it up). A plug-in whose latency depends on the rate tells
+    // the host of the change from its message thread.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
     const auto latency = plugin->getLatencySamples();
     const int blocks = 50 + latency / 512;
     juce::AudioBuffer<float> input (2, blocks * 512), output (2, blocks * 512), block (2, 512);

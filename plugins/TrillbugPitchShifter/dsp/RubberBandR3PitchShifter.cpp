@@ -23,6 +23,11 @@ double formantScaleFrom (const float* port) noexcept
     return port != nullptr && std::isfinite (*port) ? static_cast<double> (*port) : 0.0;
 }
 
+std::size_t wholeSamples (double samples) noexcept
+{
+    return samples > 0.0 ? static_cast<std::size_t> (std::ceil (samples)) : 0;
+}
+
 std::size_t nextPowerOfTwo (std::size_t n) noexcept
 {
     std::size_t power = 1;
@@ -55,6 +60,11 @@ std::size_t RubberBandR3PitchShifter::reserveFor (int rate, std::size_t startDel
     return std::max (standardReserve, nextPowerOfTwo (startDelay + samplesRequired + chunkSize));
 }
 
+std::size_t RubberBandR3PitchShifter::latencyUpTo48kHz (int rate)
+{
+    return reserveFor (std::min (rate, highestStandardRate), 0, 0) + wholeSamples (rubberBandShiftDelay (rate, lowestPitchScale));
+}
+
 RubberBandR3PitchShifter::RubberBandR3PitchShifter (int rate, std::size_t channels, ShifterDiagnostics* log)
     : RubberBandR3PitchShifter (makeRubberBandStretcher (rate, std::max<std::size_t> (channels, 1)), rate, channels, log)
 {
@@ -63,6 +73,8 @@ RubberBandR3PitchShifter::RubberBandR3PitchShifter (int rate, std::size_t channe
 RubberBandR3PitchShifter::RubberBandR3PitchShifter (std::unique_ptr<PitchStretcher> stretcherToUse, int rate, std::size_t channels,
                                                     ShifterDiagnostics* log)
     : latencyReserve (reserveFor (rate, stretcherToUse->getStartDelay(), stretcherToUse->getSamplesRequired())),
+      longestShiftDelay (wholeSamples (stretcherToUse->getShiftDelay (lowestPitchScale))),
+      latency (latencyReserve + longestShiftDelay),
       ringSize (2 * latencyReserve + chunkSize),
       sampleRate (rate),
       channelCount (std::max<std::size_t> (channels, 1)),
@@ -72,7 +84,10 @@ RubberBandR3PitchShifter::RubberBandR3PitchShifter (std::unique_ptr<PitchStretch
       diagnostics (log == nullptr ? *ownDiagnostics : *log),
       stretcher (std::move (stretcherToUse)),
       inputPointers (channelCount, nullptr),
-      scratchPointers (channelCount, nullptr)
+      scratchPointers (channelCount, nullptr),
+      compensation (channelCount,
+                    longestShiftDelay + wholeSamples (-stretcher->getShiftDelay (highestPitchScale)) + 1,
+                    static_cast<double> (rate))
 {
     for (std::size_t c = 0; c < channelCount; ++c)
     {
@@ -103,6 +118,13 @@ void RubberBandR3PitchShifter::prime()
         std::fill (channel.begin(), channel.end(), 0.0f);
 
     stretcher->process (scratchPointers.data(), latencyReserve, false);
+    aimCompensation();
+    compensation.jumpToTarget();
+}
+
+void RubberBandR3PitchShifter::aimCompensation() noexcept
+{
+    compensation.setTarget (static_cast<double> (longestShiftDelay) - stretcher->getShiftDelay (pitchScale));
 }
 
 void RubberBandR3PitchShifter::refreshPitchScale() noexcept
@@ -143,6 +165,7 @@ void RubberBandR3PitchShifter::runImpl (std::size_t k, std::size_t offset)
     {
         stretcher->setPitchScale (pitchScale);
         previousPitchScale = pitchScale;
+        aimCompensation();
     }
 
     refreshFormantOption();
@@ -214,4 +237,6 @@ void RubberBandR3PitchShifter::deliver (std::size_t k, std::size_t offset)
 
         ring.read (outputs[c] + offset, std::min (wanted, have));
     }
+
+    compensation.process (outputs.data(), channelCount, offset, k);
 }

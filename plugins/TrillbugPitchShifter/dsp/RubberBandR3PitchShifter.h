@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/GlidingDelay.h"
 #include "dsp/PitchStretcher.h"
 #include "dsp/RingBuffer.h"
 #include "dsp/ShifterDiagnostics.h"
@@ -13,10 +14,15 @@
 /** Real-time pitch and formant shifter around a stretcher (Rubber Band's R3 engine in the plug-in).
 
     It primes the stretcher with `latencyReserve` samples of silence when it is made and from then on
-    returns exactly as many samples as it is given, `latencyReserve` samples behind the input. Each
-    block is fed to the stretcher in chunks of at most `chunkSize` samples and the stretcher's output
-    travels through one ring per channel. The reserve is 8192 samples up to 48 kHz; above that it
-    grows with the stretcher's start delay and input needs, so that the output never runs dry.
+    returns exactly as many samples as it is given, `latency` samples behind the input. Each block is
+    fed to the stretcher in chunks of at most `chunkSize` samples and the stretcher's output travels
+    through one ring per channel. The reserve is 8192 samples up to 48 kHz; above that it grows with
+    the stretcher's start delay and input needs, so that the output never runs dry.
+
+    How late the stretcher's output comes depends on the pitch scale (later when shifting down). A
+    gliding delay after the rings holds the output back by the rest, so that at every pitch scale
+    from a quarter to 4 it leaves the engine `latency` samples behind the input; when the pitch moves,
+    that delay glides to its new length.
 
     Before each runBlock the caller points `inputs`, `outputs` (which may equal `inputs`) and the five
     control ports at its own data; the ports are read only during runBlock. Nothing allocates after
@@ -44,6 +50,12 @@ public:
     /** The reserve for a rate, from the stretcher's start delay and required input at pitch 1. */
     static std::size_t reserveFor (int sampleRate, std::size_t startDelay, std::size_t samplesRequired);
 
+    /** The latency of an engine on Rubber Band at a rate up to 48 kHz, where the reserve is fixed. */
+    static std::size_t latencyUpTo48kHz (int sampleRate);
+
+    /** The pitch scales whose delays the latency covers: two octaves down and up. */
+    static constexpr double lowestPitchScale = 0.25, highestPitchScale = 4.0;
+
     /** Hands the lines of the recorded diagnostics to `sink (const char*)`; never on the audio thread. */
     template <typename Sink>
     std::size_t drainDiagnostics (Sink&& sink) { return diagnostics.drain (std::forward<Sink> (sink)); }
@@ -53,8 +65,12 @@ public:
 
     static constexpr std::size_t chunkSize = 1024;
 
-    /** Samples of silence primed into the stretcher: the engine's latency. */
+    /** Samples of silence primed into the stretcher. */
     const std::size_t latencyReserve;
+    /** The stretcher's extra delay at the lowest pitch scale; at least 0. */
+    const std::size_t longestShiftDelay;
+    /** The engine's latency: the reserve and the longest shift delay. */
+    const std::size_t latency;
     const std::size_t ringSize;
     const int sampleRate;
     const std::size_t channelCount;
@@ -76,6 +92,7 @@ private:
     void runImpl (std::size_t k, std::size_t offset);
     void pull (std::size_t k, std::size_t offset);
     void deliver (std::size_t k, std::size_t offset);
+    void aimCompensation() noexcept;
 
     /** Reports a diagnostic only when its condition was absent on the previous chunk. */
     struct FaultRun
@@ -92,6 +109,7 @@ private:
     std::vector<std::vector<float>> scratch;
     std::vector<const float*> inputPointers;
     std::vector<float*> scratchPointers;
+    GlidingDelay compensation;
 
     double pitchScale = 1.0;
     double previousPitchScale = 1.0;

@@ -14,7 +14,7 @@ TrillbugPitchShifterAudioProcessor::TrillbugPitchShifterAudioProcessor()
       formantLink (*apvts.getRawParameterValue (formantLinkID))
 {
     // The engine's latency at the usual rates, known to the host before the first preparation.
-    setLatencySamples (static_cast<int> (RubberBandR3PitchShifter::reserveFor (44100, 0, 0)));
+    setLatencySamples (static_cast<int> (RubberBandR3PitchShifter::latencyUpTo48kHz (44100)));
 }
 
 juce::String TrillbugPitchShifterAudioProcessor::offText (float value, int)
@@ -51,7 +51,7 @@ void TrillbugPitchShifterAudioProcessor::prepareProcessing (double sampleRate, i
     shifter.reset();
     shifter = std::make_unique<RubberBandR3PitchShifter> (static_cast<int> (sampleRate), static_cast<size_t> (juce::jmax (1, inputs)),
                                                           &diagnostics);
-    const auto latency = static_cast<int> (shifter->latencyReserve);
+    const auto latency = static_cast<int> (shifter->latency);
     setLatencySamples (latency);
 
     driveFilterMix.prepare ({ sampleRate, static_cast<juce::uint32> (maximumBlockSize), static_cast<juce::uint32> (outputs) }, latency);

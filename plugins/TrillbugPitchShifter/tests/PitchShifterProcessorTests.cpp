@@ -2,7 +2,9 @@
 #include "source/PluginProcessor.h"
 #include "tests/support/PluginTestSupport.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 using namespace mg::test;
 
@@ -25,6 +27,30 @@ double measuredFrequency (const juce::AudioBuffer<float>& signal, int channel, i
         }
     }
     return crossings > 1 ? (crossings - 1) * sampleRate / (last - first) : 0.0;
+}
+
+/** Where the part of a signal at one frequency first reaches half its amplitude: the amplitude from
+    a demodulation over a window centred on each sample, which holds whole periods of every tone the
+    test uses (so that they do not leak into each other). */
+int halfAmplitudeAt (const juce::AudioBuffer<float>& signal, double frequency, double sampleRate, int window)
+{
+    const auto* x = signal.getReadPointer (0);
+    const auto length = static_cast<size_t> (signal.getNumSamples());
+    std::vector<double> re (length + 1, 0.0), im (length + 1, 0.0), amplitude (length, 0.0);
+    for (size_t i = 0; i < length; ++i)
+    {
+        const auto phase = juce::MathConstants<double>::twoPi * frequency * static_cast<double> (i) / sampleRate;
+        re[i + 1] = re[i] + x[i] * std::cos (phase);
+        im[i + 1] = im[i] + x[i] * std::sin (phase);
+    }
+
+    const auto half = static_cast<size_t> (window / 2);
+    for (size_t centre = half; centre + half < length; ++centre)
+        amplitude[centre] = std::hypot (re[centre + half] - re[centre - half], im[centre + half] - im[centre - half]);
+
+    const auto peak = *std::max_element (amplitude.begin(), amplitude.end());
+    const auto at = std::find_if (amplitude.begin(), amplitude.end(), [peak] (double a) { return a >= 0.5 * peak; });
+    return static_cast<int> (at - amplitude.begin());
 }
 } // namespace
 
@@ -88,10 +114,12 @@ TEST (PitchShifterProcessor, PitchSplitsIntoOctavesSemitonesAndCents)
 TEST (PitchShifterProcessor, ReportsTheEngineLatency)
 {
     auto plugin = createPlugin();
-    EXPECT_EQ (plugin->getLatencySamples(), 8192);
+    EXPECT_EQ (plugin->getLatencySamples(), 15230);
 
+    // The stretcher's priming and, on top, its extra delay two octaves down.
     struct Case { double rate; int latency; };
-    for (const auto& c : { Case { 44100.0, 8192 }, Case { 48000.0, 8192 }, Case { 96000.0, 16384 }, Case { 48000.0, 8192 } })
+    for (const auto& c : { Case { 44100.0, 8192 + 7038 }, Case { 48000.0, 8192 + 6738 }, Case { 96000.0, 16384 + 13935 },
+                           Case { 48000.0, 8192 + 6738 } })
     {
         prepare (*plugin, c.rate, 512);
         EXPECT_EQ (plugin->getLatencySamples(), c.latency) << c.rate;
@@ -122,6 +150,36 @@ TEST (PitchShifterProcessor, DryPathAndBypassAreDelayedByTheLatency)
         // The bypass continues the same dry line: its output is the input of `latency` samples ago.
         for (int i = 0; i < 600; ++i)
             ASSERT_EQ (bypassed.getSample (0, i), input.getSample (0, input.getNumSamples() - latency + i)) << rate << " " << i;
+    }
+}
+
+TEST (PitchShifterProcessor, AtHalfMixANoteComesOutOnceNotTwice)
+{
+    // A 440 Hz note after silence, shifted an octave down and up, at mix 50 %: the dry note and the
+    // shifted one start together, at the latency the host is told.
+    constexpr double rate = 48000.0;
+    for (const float pitch : { -12.0f, 12.0f })
+    {
+        auto plugin = createPlugin();
+        prepare (*plugin, rate, 512);
+        setParameter (*plugin, "pitch", pitch);
+        setParameter (*plugin, "formant", pitch);
+        setParameter (*plugin, "trillbugMix", 50.0f);
+        const auto latency = plugin->getLatencySamples();
+
+        constexpr int start = 2537, burst = 28800;
+        juce::AudioBuffer<float> signal (2, start + latency + burst + 4800);
+        signal.clear();
+        const auto note = sineSignal (2, burst, 440.0, rate);
+        for (int c = 0; c < 2; ++c)
+            signal.copyFrom (c, start, note, c, 0, burst);
+        processInBlocks (*plugin, signal, 512);
+
+        const auto shifted = 440.0 * std::pow (2.0, pitch / 12.0);
+        const auto window = static_cast<int> (rate / 20.0); // 11, 22 and 44 periods of 220, 440 and 880 Hz
+        const auto tolerance = static_cast<int> (0.002 * rate);
+        EXPECT_NEAR (halfAmplitudeAt (signal, 440.0, rate, window), start + latency, tolerance) << "dry, pitch " << pitch;
+        EXPECT_NEAR (halfAmplitudeAt (signal, shifted, rate, window), start + latency, tolerance) << "shifted, pitch " << pitch;
     }
 }
 

@@ -31,6 +31,7 @@ public:
     void setFormantScale (double) override {}
     void setFormantOption (FormantOption) override {}
     size_t getStartDelay() const override { return 0; }
+    double getShiftDelay (double) const override { return 0.0; }
     size_t getSamplesRequired() const override { return required; }
     void process (const float* const*, size_t, bool) override {}
     int available() const override { return output; }

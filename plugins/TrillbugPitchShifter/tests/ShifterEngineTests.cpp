@@ -19,7 +19,8 @@ namespace
 class ScriptedStretcher final : public PitchStretcher
 {
 public:
-    explicit ScriptedStretcher (size_t channelCount) : queues (channelCount) {}
+    ScriptedStretcher (size_t channelCount, double delayPerOctaveDown)
+        : shiftDelayPerOctaveDown (delayPerOctaveDown), queues (channelCount) {}
 
     void reset() override { calls.push_back ("reset"); }
     void setPitchScale (double scale) override { calls.push_back ("pitch " + number (scale)); pitchScales.push_back (scale); }
@@ -31,6 +32,7 @@ public:
     }
 
     size_t getStartDelay() const override { return startDelay; }
+    double getShiftDelay (double pitchScale) const override { return shiftDelayPerOctaveDown * -std::log2 (pitchScale); }
     size_t getSamplesRequired() const override { return required; }
 
     void process (const float* const* input, size_t samples, bool) override
@@ -76,6 +78,7 @@ public:
     std::vector<std::string> calls;
     std::vector<double> pitchScales;
     size_t startDelay = 2048, required = 4096;
+    const double shiftDelayPerOctaveDown; // what it claims; its output is never delayed
     bool starved = false, endlessOutput = false;
 
 private:
@@ -85,8 +88,8 @@ private:
 
 struct Rig
 {
-    explicit Rig (size_t channels = 1, int sampleRate = 48000)
-        : fake (new ScriptedStretcher (channels)),
+    explicit Rig (size_t channels = 1, int sampleRate = 48000, double shiftDelayPerOctaveDown = 0.0)
+        : fake (new ScriptedStretcher (channels, shiftDelayPerOctaveDown)),
           engine (std::unique_ptr<PitchStretcher> (fake), sampleRate, channels),
           audio (channels)
     {
@@ -282,4 +285,34 @@ TEST (ShifterEngine, PullLoopEndsWhenTheRingsAreFullAndNoInputIsWanted)
                std::string::npos) << output;
     EXPECT_NE (output.find ("RubberBandR3PitchShifter::runImpl: stretcher stalled: fed = 0, chunk = 1024\n"), std::string::npos) << output;
     EXPECT_EQ (std::count (output.begin(), output.end(), '\n'), 2) << output;
+}
+
+TEST (ShifterEngine, HoldsTheOutputBackByWhatThePitchScaleLacksOfTheLongestDelay)
+{
+    // The stretcher claims 1000 samples more delay per octave down (it has none): the engine's
+    // latency covers two octaves down and at one octave up it holds its output back by 3000 samples.
+    Rig rig (2, 48000, 1000.0);
+    EXPECT_EQ (rig.engine.latency, 8192u + 2000u);
+
+    float octaves = 1.0f;
+    rig.engine.octavesPort = &octaves;
+    rig.run (16384);
+    for (size_t c = 0; c < 2; ++c)
+        EXPECT_EQ (rig.audio[c].back(), static_cast<float> (16384 - 8192 - 3000) + static_cast<float> (c) * 1.0e6f);
+
+    // One octave down: the delay glides to 1000 samples. The ramp the rig feeds comes out without a
+    // jump (each step between 0.75 and 1.25) and ends exactly 8192 + 1000 behind.
+    octaves = -1.0f;
+    float previous = rig.audio[0].back();
+    for (int block = 0; block < 60; ++block)
+    {
+        rig.run (512);
+        for (const auto sample : rig.audio[0])
+        {
+            ASSERT_GE (sample - previous, 0.75f - 1.0e-3f) << block;
+            ASSERT_LE (sample - previous, 1.25f + 1.0e-3f) << block;
+            previous = sample;
+        }
+    }
+    EXPECT_EQ (rig.audio[1].back(), static_cast<float> (rig.position - 8192 - 1000) + 1.0e6f);
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <random>
@@ -21,8 +22,10 @@ constexpr double twoPi = 6.283185307179586;
 
 #ifdef TRILLBUG_SANITIZED_BUILD
 constexpr size_t automationSeconds = 2; // the checking build runs several times slower
+constexpr int onsetRates[] = { 48000 };
 #else
 constexpr size_t automationSeconds = 20;
+constexpr int onsetRates[] = { 44100, 48000, 96000 };
 #endif
 
 /** Drives an engine in place over a whole signal per channel, in host blocks, with the pitch split
@@ -92,6 +95,48 @@ double measuredFrequency (const std::vector<float>& signal, size_t from, int sam
     return crossings > 1 ? (crossings - 1) * sampleRate / (last - first) : 0.0;
 }
 
+/** A tone of a few harmonics at 440 Hz: a note. */
+std::vector<float> note (int sampleRate, size_t length)
+{
+    std::vector<float> signal (length);
+    for (size_t i = 0; i < length; ++i)
+    {
+        double sum = 0.0;
+        for (int harmonic = 1; harmonic <= 4; ++harmonic)
+            sum += std::sin (twoPi * 440.0 * harmonic * static_cast<double> (i) / sampleRate) / harmonic;
+        signal[i] = static_cast<float> (0.3 * sum);
+    }
+    return signal;
+}
+
+/** Where the power of a burst, averaged over a centred window, first reaches half its level inside
+    [from, to): the middle of its (smeared) rise. */
+double halfLevelOnset (const std::vector<float>& signal, size_t from, size_t to, size_t window)
+{
+    std::vector<double> sums (signal.size() + 1, 0.0);
+    for (size_t i = 0; i < signal.size(); ++i)
+        sums[i + 1] = sums[i] + static_cast<double> (signal[i]) * signal[i];
+
+    const auto power = [&] (size_t centre) { return (sums[centre - window / 2 + window] - sums[centre - window / 2]) / static_cast<double> (window); };
+    double peak = 0.0;
+    for (size_t i = from; i < to; ++i)
+        peak = std::max (peak, power (i));
+
+    double level = 0.0;
+    size_t count = 0;
+    for (size_t i = from; i < to; ++i)
+        if (const auto p = power (i); p > 0.5 * peak)
+        {
+            level += p;
+            ++count;
+        }
+
+    for (size_t i = from; i < to; ++i)
+        if (power (i) >= 0.5 * level / static_cast<double> (count))
+            return static_cast<double> (i);
+    return -1.0;
+}
+
 struct RateCase
 {
     int sampleRate;
@@ -105,16 +150,17 @@ std::string rateName (const testing::TestParamInfo<RateCase>& info) { return std
 class ShifterAtRate : public testing::TestWithParam<RateCase> {};
 } // namespace
 
-TEST_P (ShifterAtRate, AtPitchZeroTheOutputIsTheInputDelayedByTheReserve)
+TEST_P (ShifterAtRate, AtPitchZeroTheOutputIsTheInputDelayedByTheLatency)
 {
     const auto [rate, reserve] = GetParam();
     ShifterRun run (rate, 1);
     ASSERT_EQ (run.engine.latencyReserve, reserve);
+    const auto latency = run.engine.latency;
 
     // Noise, band-limited by a one-pole low-pass so that the stretcher treats it as music.
     std::mt19937 random (7);
     std::normal_distribution<float> noise (0.0f, 0.3f);
-    std::vector<std::vector<float>> audio (1, std::vector<float> (reserve + static_cast<size_t> (rate) / 2));
+    std::vector<std::vector<float>> audio (1, std::vector<float> (latency + static_cast<size_t> (rate) / 2));
     float state = 0.0f;
     for (auto& sample : audio[0])
         sample = state += 0.3f * (noise (random) - state);
@@ -127,7 +173,7 @@ TEST_P (ShifterAtRate, AtPitchZeroTheOutputIsTheInputDelayedByTheReserve)
     const long span = 1024;
     long bestLag = 0;
     double best = -1.0, bestNormalised = 0.0;
-    for (long lag = static_cast<long> (reserve) - span; lag <= static_cast<long> (reserve) + span; ++lag)
+    for (long lag = static_cast<long> (latency) - span; lag <= static_cast<long> (latency) + span; ++lag)
     {
         double sum = 0.0, inputEnergy = 0.0, outputEnergy = 0.0;
         for (size_t i = from; i < from + length; ++i)
@@ -145,7 +191,7 @@ TEST_P (ShifterAtRate, AtPitchZeroTheOutputIsTheInputDelayedByTheReserve)
         }
     }
 
-    EXPECT_EQ (bestLag, static_cast<long> (reserve));
+    EXPECT_EQ (bestLag, static_cast<long> (latency));
     EXPECT_GT (bestNormalised, 0.9);
 }
 
@@ -187,6 +233,56 @@ INSTANTIATE_TEST_SUITE_P (Rates, ShifterAtRate,
                           testing::Values (RateCase { 22050, 8192 }, RateCase { 44100, 8192 }, RateCase { 48000, 8192 },
                                            RateCase { 96000, 16384 }, RateCase { 192000, 32768 }),
                           rateName);
+
+TEST (ShifterOnRubberBand, ShiftedBurstsArriveAtTheLatencyAtEveryPitch)
+{
+    // A note after silence at each fixed pitch: the middle of its rise comes out within 2 ms of the
+    // engine's latency, whether the stretcher's own delay is long (shifting down) or short (up). The
+    // stretcher puts an attack on its own hop grid, so where it lands also depends a little on where
+    // the note starts (up to about 16 ms apart two octaves down): the note is played at six places
+    // and their onsets are averaged.
+    for (const int rate : onsetRates)
+    {
+        for (const float pitch : { -24.0f, -12.0f, -5.0f, 0.0f, 7.0f, 12.0f, 24.0f })
+        {
+            double lateness = 0.0;
+            size_t latency = 0;
+            constexpr size_t places[] = { 0, 500, 1000, 1500, 2345, 3000 };
+            for (const auto place : places)
+            {
+                ShifterRun run (rate, 1);
+                latency = run.engine.latency;
+                const auto start = static_cast<size_t> (rate) / 20 + 137 + place, burst = static_cast<size_t> (rate) / 4;
+                std::vector<std::vector<float>> audio (1, std::vector<float> (start + latency + burst + static_cast<size_t> (rate) / 4));
+                const auto tone = note (rate, burst);
+                std::copy (tone.begin(), tone.end(), audio[0].begin() + static_cast<std::ptrdiff_t> (start));
+
+                run.process (audio, 512, [pitch] (size_t) { return pitch; });
+
+                const auto period = rate / (440.0 * std::pow (2.0, pitch / 12.0));
+                const auto window = static_cast<size_t> (std::max (rate / 200.0, 2.0 * period));
+                const auto onset = halfLevelOnset (audio[0], start + latency - static_cast<size_t> (rate) / 5, audio[0].size() - window, window);
+                lateness += (onset - static_cast<double> (start + latency)) / std::size (places);
+            }
+            EXPECT_NEAR (lateness * 1000.0 / rate, 0.0, 2.0) << rate << " Hz, pitch " << pitch << ", latency " << latency;
+        }
+    }
+}
+
+TEST (ShifterOnRubberBand, StaysFiniteAt384kHz)
+{
+    // Above 192 kHz the stretcher warns that the rate is unsupported and runs slower than real time,
+    // but the engine must go on giving finite audio: a short stereo run with the pitch jumping.
+    constexpr int rate = 384000;
+    ShifterRun run (rate, 2);
+    const auto length = run.engine.latency + static_cast<size_t> (rate) / 8;
+    std::vector<std::vector<float>> audio (2, sine (1000.0, rate, length));
+    run.process (audio, 4096, [length] (size_t position) { return position < length / 2 ? -24.0f : 24.0f; });
+    run.engine.drainDiagnostics();
+
+    for (const auto& channel : audio)
+        EXPECT_TRUE (std::all_of (channel.begin(), channel.end(), [] (float s) { return std::isfinite (s); }));
+}
 
 TEST (ShifterOnRubberBand, ShiftedSineLandsWithinFiveCents)
 {
