@@ -143,8 +143,13 @@ namespace
         if (testing::Test::HasFatalFailure())
             return;
 
-        const auto early = silencePeak (*plugin, rate, block, silenceSeconds);
-        const auto late = silencePeak (*plugin, rate, block, silenceSeconds);
+        // Each silence window outlasts the reported latency, so the automated signal still in the
+        // pipeline has left it before the second window starts. A plug-in whose latency depends on
+        // the rate tells the host of the change from its message thread.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        const auto window = silenceSeconds + plugin->getLatencySamples() / rate;
+        const auto early = silencePeak (*plugin, rate, block, window);
+        const auto late = silencePeak (*plugin, rate, block, window);
         EXPECT_LE (late, early * 1.01f + 1.0e-5f) << "the output does not die away after the input stops";
     }
 }
