@@ -48,12 +48,13 @@ endfunction()
 #     SOURCES <processor, editor and dsp sources>
 #     [RESOURCES <images, wave tables...>]      embedded as namespace BinaryData, header BinaryData.h
 #     [LIBRARIES <extra libraries>]             e.g. PkgConfig::RUBBERBAND
-#     [TESTS <test sources>])                   the plug-in's own tests; the frame's tests join them
+#     [TESTS <test sources>]                    the plug-in's own tests; the frame's tests join them
+#     [STRESS_CEILING <peak>] [STRESS_EXTENDED_SECONDS <seconds>])  see marrowgate_add_plugin_tests
 #
 # Builds <Target>_VST3 (the bundle lands in <build>/plugins/<Target>/<Target>_artefacts/<Config>/VST3)
 # and, with tests on, <Target>_tests plus the host test of the built bundle.
 function(marrowgate_add_plugin target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PRODUCT_NAME;CODE;VERSION;STRESS_CEILING" "SOURCES;RESOURCES;LIBRARIES;TESTS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PRODUCT_NAME;CODE;VERSION;STRESS_CEILING;STRESS_EXTENDED_SECONDS" "SOURCES;RESOURCES;LIBRARIES;TESTS")
 
     # JUCE embeds resources only when they exist at configure time. A skin not drawn yet leaves the
     # plug-in out of this tree: the skins target draws it, and the next build configures it in.
@@ -113,6 +114,7 @@ function(marrowgate_add_plugin target)
     if(MARROWGATE_BUILD_TESTS)
         marrowgate_add_plugin_tests(${target}
             NAME "${arg_PRODUCT_NAME}" VERSION "${arg_VERSION}" STRESS_CEILING "${arg_STRESS_CEILING}"
+            STRESS_EXTENDED_SECONDS "${arg_STRESS_EXTENDED_SECONDS}"
             SOURCES ${arg_TESTS})
     endif()
 endfunction()

@@ -10,13 +10,13 @@ function(marrowgate_fail_on_juce_reports test)
 endfunction()
 
 # marrowgate_add_plugin_tests(<Target> NAME <product name> VERSION <version> [STRESS_CEILING <peak>]
-#                             SOURCES <test sources...>)
+#                             [STRESS_EXTENDED_SECONDS <seconds>] SOURCES <test sources...>)
 # <Target>_tests: the plug-in's own tests, the frame's conformance tests and the allocation guard,
 # linked against the plug-in's code (one plug-in per program: two plug-ins may share class names).
 # <Target>.host: the built VST3 bundle loaded through JUCE's VST3 hosting, compared with what the
 # processor itself describes.
 function(marrowgate_add_plugin_tests target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME;VERSION;STRESS_CEILING" "SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME;VERSION;STRESS_CEILING;STRESS_EXTENDED_SECONDS" "SOURCES")
     set(tests ${target}_tests)
     add_executable(${tests} ${arg_SOURCES})
     target_link_libraries(${tests} PRIVATE ${target} marrowgate_test_support marrowgate_warnings)
@@ -56,9 +56,16 @@ function(marrowgate_add_plugin_tests target)
     if(arg_STRESS_CEILING)
         set(ceiling ${arg_STRESS_CEILING})
     endif()
+    # Seconds of automation at 8, 11.025, 352.8 and 384 kHz: ten unless the plug-in costs several
+    # cores at the highest rates and asks for a shorter run.
+    set(extended_seconds 10)
+    if(arg_STRESS_EXTENDED_SECONDS)
+        set(extended_seconds ${arg_STRESS_EXTENDED_SECONDS})
+    endif()
     add_test(NAME ${target}.stress
         COMMAND "${MARROWGATE_WITH_DISPLAY}" $<TARGET_FILE:marrowgate_stress_tests>
             --bundle "$<GENEX_EVAL:$<TARGET_PROPERTY:${target}_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>"
-            --ceiling ${ceiling})
+            --ceiling ${ceiling}
+            --extended-seconds ${extended_seconds})
     marrowgate_fail_on_juce_reports(${target}.stress)
 endfunction()

@@ -1,4 +1,5 @@
 #include "frame/processor/PluginProcessor.h"
+#include "frame/dsp/FiniteSamples.h"
 #include "frame/processor/StateBlock.h"
 
 namespace mg
@@ -48,6 +49,11 @@ void PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Midi
 
     if (preparedBlockSize == 0 || numSamples == 0)
         return;
+
+    // A NaN or infinite sample from the host becomes silence before any processing state sees it.
+    const auto inputs = juce::jmin (getTotalNumInputChannels(), buffer.getNumChannels());
+    for (int channel = 0; channel < inputs; ++channel)
+        replaceNonFiniteWithSilence (buffer.getWritePointer (channel), numSamples);
 
     if (numSamples <= preparedBlockSize)
     {

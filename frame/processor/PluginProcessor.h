@@ -62,7 +62,8 @@ protected:
     virtual void prepareProcessing (double sampleRate, int maximumBlockSize) = 0;
 
     /** Processes one block in place. Never longer than the prepared block size: longer host blocks
-        arrive here in slices. Denormals are off and outputs without an input are already cleared. */
+        arrive here in slices. Denormals are off, outputs without an input are already cleared and
+        every input sample is finite (NaN and infinity arrive as 0). */
     virtual void processAudio (juce::AudioBuffer<float>& buffer) = 0;
 
     /** Re-reads every parameter into the processing state. Runs on whichever thread changed a

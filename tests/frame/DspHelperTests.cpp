@@ -1,3 +1,4 @@
+#include "frame/dsp/Biquad.h"
 #include "frame/dsp/Decibels.h"
 #include "frame/dsp/FilterLimits.h"
 #include "frame/dsp/GainStages.h"
@@ -136,6 +137,34 @@ TEST (DspHelpers, DriveStageAndPerSampleMix)
     EXPECT_FLOAT_EQ (input.getSample (0, 0), 0.0f);
     EXPECT_FLOAT_EQ (input.getSample (0, 1), 1.0f) << "4 x 0.6875 clips";
     EXPECT_FLOAT_EQ (input.getSample (2, 1), 1.0f);
+}
+
+TEST (DspHelpers, BiquadsFarBelowTheSampleRateStayStable)
+{
+    // Designs whose poles sit within 1e-4 of z = 1: in single precision each of these grows to
+    // infinity within three seconds of a low sine with a little noise.
+    struct Case { const char* what; double rate; std::array<double, 6> design; };
+    const Case cases[] = {
+        { "high-pass 10 Hz at 352.8 kHz", 352800.0, mg::BiquadDesigns::makeHighPass (352800.0, 10.0) },
+        { "band-pass 15 Hz Q 0.4 at 384 kHz", 384000.0, mg::BiquadDesigns::makeBandPass (384000.0, 15.0, 0.4) },
+        { "band-pass 10 Hz Q 0.45 at 256 kHz", 256000.0, mg::BiquadDesigns::makeBandPass (256000.0, 10.0, 0.45) },
+    };
+
+    for (const auto& c : cases)
+    {
+        mg::Biquad filter;
+        filter.setCoefficients (c.design);
+        juce::Random random (1);
+        float loudest = 0.0f;
+        for (int n = 0; n < (int) (3.0 * c.rate) && loudest < 1.0f; ++n)
+        {
+            const auto x = 0.5f * (float) std::sin (juce::MathConstants<double>::twoPi * 55.0 * n / c.rate)
+                         + 0.1f * (2.0f * random.nextFloat() - 1.0f);
+            const auto y = filter.processSample (x);
+            loudest = std::isfinite (y) ? std::max (loudest, std::abs (y)) : std::numeric_limits<float>::infinity();
+        }
+        EXPECT_LT (loudest, 1.0f) << c.what;
+    }
 }
 
 TEST (DspHelpers, ParallelBiquadLanesEqualJuceFiltersBitForBit)

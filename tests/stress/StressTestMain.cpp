@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 extern float ceiling;
+extern double extendedRateSeconds;
 
 namespace
 {
@@ -12,15 +13,18 @@ namespace
         testing::InitGoogleTest (&argc, argv);
         juce::ScopedJuceInitialiser_GUI juce;
 
-        const auto readCeiling = [] (const juce::String& key, const juce::String& value)
+        const auto readOwnOptions = [] (const juce::String& key, const juce::String& value)
         {
-            if (key != "--ceiling")
+            if (key == "--ceiling")
+                ceiling = value.getFloatValue();
+            else if (key == "--extended-seconds")
+                extendedRateSeconds = value.getDoubleValue();
+            else
                 return false;
-            ceiling = value.getFloatValue();
             return true;
         };
 
-        if (! mg::host::parseOptions (argc, argv, readCeiling))
+        if (! mg::host::parseOptions (argc, argv, readOwnOptions))
             return 2;
 
         if (mg::host::displayAvailable())
@@ -30,7 +34,8 @@ namespace
     }
 }
 
-// usage: marrowgate_stress_tests --bundle <.vst3> --ceiling <largest output sample allowed> [gtest options]
+// usage: marrowgate_stress_tests --bundle <.vst3> --ceiling <largest output sample allowed>
+//        [--extended-seconds <automated seconds at the lowest and highest rates>] [gtest options]
 int main (int argc, char** argv)
 {
     return mg::host::runWithHostedReportsFiltered ([&] { return runStressTests (argc, argv); });

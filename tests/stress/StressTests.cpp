@@ -1,4 +1,4 @@
-// Every built bundle through a VST3 host under hostile conditions: all sample rates and block sizes
+// Every built bundle through a VST3 host under hostile conditions: every sample rate and block size
 // with every parameter automated at random on every block, silence after the automation, mono,
 // bypass, re-preparation at another rate, and the editor opened while audio runs. (A VST3 host may
 // never send more than the block size it set up - JUCE's wrapper itself relies on that - so blocks
@@ -7,11 +7,13 @@
 #include "tests/host/HostedPlugin.h"
 #include "tests/host/WindowCapture.h"
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 
 using namespace mg::host;
 
 float ceiling = 4.0f;
+double extendedRateSeconds = 10.0;
 
 namespace
 {
@@ -96,27 +98,89 @@ namespace
     }
 }
 
+namespace
+{
+    /** `seconds` of the test signal at fixed settings: every parameter at its default, at its
+        minimum or at its maximum (a filter left at one extreme for a while, not only passing it);
+        fails on the first sample that is not finite or above the plug-in's ceiling. */
+    void runSettled (juce::AudioPluginInstance& plugin, double rate, int block, double seconds, std::optional<float> value)
+    {
+        for (auto* parameter : ownParameters (plugin))
+            parameter->setValue (value.value_or (parameter->getDefaultValue()));
+
+        TestSignal signal (rate);
+        juce::AudioBuffer<float> buffer (plugin.getTotalNumOutputChannels(), block);
+        juce::MidiBuffer midi;
+        for (juce::int64 done = 0; done < (juce::int64) (seconds * rate); done += block)
+        {
+            signal.fill (buffer, block);
+            plugin.processBlock (buffer, midi);
+            for (int c = 0; c < buffer.getNumChannels(); ++c)
+                for (int n = 0; n < block; ++n)
+                    ASSERT_TRUE (std::isfinite (buffer.getSample (c, n)) && std::abs (buffer.getSample (c, n)) <= ceiling)
+                        << "sample " << buffer.getSample (c, n) << " at " << (done + n) << ", every parameter at "
+                        << (value ? juce::String (*value) : juce::String ("its default"));
+        }
+    }
+
+    /** Optionally settled runs first, then random automation for `seconds`, then the decay check:
+        settled at the last random values, silence in gives silence or a tail that dies away. */
+    void runAutomatedThenSilence (double rate, int block, double seconds, double silenceSeconds, double settledSeconds = 0.0)
+    {
+        SCOPED_TRACE (juce::String (rate) + " Hz, block " + juce::String (block));
+        auto plugin = loadPrepared (rate, block);
+        ASSERT_NE (plugin, nullptr);
+
+        if (settledSeconds > 0.0)
+            for (const auto value : { std::optional<float>(), std::optional<float> (0.0f), std::optional<float> (1.0f) })
+            {
+                runSettled (*plugin, rate, block, settledSeconds, value);
+                if (testing::Test::HasFatalFailure())
+                    return;
+            }
+
+        runAutomated (*plugin, rate, block, seconds, (juce::int64) rate + block);
+        if (testing::Test::HasFatalFailure())
+            return;
+
+        // Each silence window outlasts the reported latency, so the automated signal still in the
+        // pipeline has left it before the second window starts. A plug-in whose latency depends on
+        // the rate tells the host of the change from its message thread.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        const auto window = silenceSeconds + plugin->getLatencySamples() / rate;
+        const auto early = silencePeak (*plugin, rate, block, window);
+        const auto late = silencePeak (*plugin, rate, block, window);
+        EXPECT_LE (late, early * 1.01f + 1.0e-5f) << "the output does not die away after the input stops";
+    }
+}
+
 TEST (Stress, EveryRateAndBlockSizeUnderAutomation)
 {
     for (const double rate : { 22050.0, 44100.0, 48000.0, 96000.0, 192000.0 })
     {
         for (const int block : { 1, 32, 512, 4096 })
         {
-            SCOPED_TRACE (juce::String (rate) + " Hz, block " + juce::String (block));
-            auto plugin = loadPrepared (rate, block);
-            ASSERT_NE (plugin, nullptr);
-
-            // One-sample blocks cost a host call each: a second of them, ten seconds otherwise.
-            runAutomated (*plugin, rate, block, block == 1 ? 1.0 : 10.0, (juce::int64) rate + block);
+            // One-sample blocks cost a host call each: a second of them, ten seconds otherwise. The
+            // silence windows outlast the longest repeat (a two-second delay line and its half-second
+            // ramp).
+            runAutomatedThenSilence (rate, block, block == 1 ? 1.0 : 10.0, 3.0);
             if (HasFatalFailure())
                 return;
-
-            // Settled at the last random values, silence in gives silence or a tail that decays. The
-            // windows outlast the longest repeat (a two-second delay line and its half-second ramp).
-            const auto early = silencePeak (*plugin, rate, block, 3.0);
-            const auto late = silencePeak (*plugin, rate, block, 3.0);
-            EXPECT_LE (late, early * 1.01f + 1.0e-5f) << "the output does not die away after the input stops";
         }
+    }
+}
+
+TEST (Stress, LowestAndHighestRatesUnderAutomation)
+{
+    // Filters far below or close to half the sample rate, held at the defaults and at the ends of
+    // every range for a few seconds (an unstable filter takes a second or two to blow up), then
+    // automated. A plug-in that needs several cores at the highest rates runs a shorter stretch here.
+    for (const double rate : { 8000.0, 11025.0, 352800.0, 384000.0 })
+    {
+        const auto shortRun = juce::jmin (3.0, extendedRateSeconds);
+        runAutomatedThenSilence (rate, 512, extendedRateSeconds, shortRun, shortRun);
+        if (HasFatalFailure())
+            return;
     }
 }
 

@@ -220,3 +220,63 @@ TEST (FrameProcessing, ConstructedAndDestroyedWithoutPreparing)
     for (int i = 0; i < 3; ++i)
         EXPECT_NE (createPlugin(), nullptr);
 }
+
+TEST (FrameProcessing, NonFiniteInputSamplesAreTakenAsSilence)
+{
+    // One block holding NaN, +Inf and -Inf among clean ones, processed or passed through the host's
+    // bypass: no output sample is non-finite (outside a passed-through block), and every output is
+    // exactly what the same input with zeros in their place gives, so nothing of them stays in any
+    // filter or delay line.
+    constexpr double rate = 48000.0;
+    constexpr int block = 512, badBlock = 3;
+    const float badSamples[] = { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity() };
+
+    struct Case { Layout layout; juce::int64 settingsSeed; bool bypassed; };  // seed 0: defaults
+    const Case cases[] = { { { 2, 2 }, 0, false }, { { 1, 1 }, 0, false }, { { 2, 2 }, 5, false },
+                           { { 2, 2 }, 6, false }, { { 2, 2 }, 0, true }, { { 2, 2 }, 5, true } };
+
+    for (const auto& c : cases)
+    {
+        const auto where = c.layout.toString() + " settings " + juce::String (c.settingsSeed) + (c.bypassed ? " bypassed" : "");
+        juce::AudioBuffer<float> outputs[2];
+        for (int k = 0; k < 2; ++k)
+        {
+            auto plugin = createPlugin();
+            prepare (*plugin, rate, block, c.layout);
+            if (c.settingsSeed != 0)
+            {
+                juce::Random random (c.settingsSeed);
+                randomiseParameters (*plugin, random);
+            }
+
+            // Long enough for the bad block to come out through the plug-in's latency and settle.
+            const auto blocks = badBlock + 1 + (plugin->getLatencySamples() + 8192) / block;
+            auto& signal = outputs[k];
+            signal = sineSignal (c.layout.inputs, blocks * block, 440.0, rate);
+            for (int channel = 0; channel < signal.getNumChannels(); ++channel)
+                for (int i = 0; i < 3; ++i)
+                    signal.setSample (channel, badBlock * block + 100 * (i + 1) + channel, k == 0 ? badSamples[i] : 0.0f);
+
+            juce::MidiBuffer midi;
+            for (int b = 0; b < blocks; ++b)
+            {
+                juce::AudioBuffer<float> slice (signal.getArrayOfWritePointers(), signal.getNumChannels(), b * block, block);
+                if (c.bypassed && b == badBlock)
+                    plugin->processBlockBypassed (slice, midi);
+                else
+                    plugin->processBlock (slice, midi);
+            }
+        }
+
+        for (int channel = 0; channel < outputs[0].getNumChannels(); ++channel)
+            for (int n = 0; n < outputs[0].getNumSamples(); ++n)
+            {
+                if (c.bypassed && n / block == badBlock)
+                    continue;
+                const auto bad = outputs[0].getSample (channel, n), clean = outputs[1].getSample (channel, n);
+                ASSERT_TRUE (std::isfinite (bad)) << where << ", channel " << channel << ", sample " << n;
+                ASSERT_EQ (bad, clean) << where << ", channel " << channel << ", sample " << n;
+            }
+    }
+}

@@ -6,8 +6,8 @@
 
 namespace
 {
-    using Designs = juce::dsp::IIR::ArrayCoefficients<float>;
-    constexpr float bassQ = 0.4f, harmonicQ = 0.3f;
+    using Designs = mg::BiquadDesigns;
+    constexpr double bassQ = 0.4, harmonicQ = 0.3;
 }
 
 void BassExciter::prepare (const juce::dsp::ProcessSpec& spec)
@@ -32,10 +32,13 @@ void BassExciter::designFilters (float frequency) noexcept
         return;
 
     designedFrequency = frequency;
-    const auto bass = Designs::makeBandPass (sampleRate, mg::clampFilterFrequency (0.5f * frequency, sampleRate), bassQ);
-    const auto harmonics = Designs::makeBandPass (sampleRate, mg::clampFilterFrequency (frequency, sampleRate), harmonicQ);
-    mg::setCoefficients (bassBand, bass);
-    mg::setCoefficients (harmonicBand, harmonics);
+    const auto rate = static_cast<double> (sampleRate);
+    const auto bass = Designs::makeBandPass (rate, mg::clampFilterFrequency (0.5 * static_cast<double> (frequency), rate), bassQ);
+    const auto harmonics = Designs::makeBandPass (rate, mg::clampFilterFrequency (static_cast<double> (frequency), rate), harmonicQ);
+    for (auto& filter : bassBand)
+        filter.setCoefficients (bass);
+    for (auto& filter : harmonicBand)
+        filter.setCoefficients (harmonics);
 }
 
 void BassExciter::updateFilters (int numSamples) noexcept

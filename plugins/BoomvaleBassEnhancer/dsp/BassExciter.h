@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/dsp/Biquad.h"
 #include "frame/dsp/SmoothedTarget.h"
 #include <array>
 #include <juce_dsp/juce_dsp.h>
@@ -27,7 +28,7 @@ public:
     static constexpr float preGainDb = 24.0f;
 
 private:
-    using Filters = std::array<juce::dsp::IIR::Filter<float>, 2>;  // even channels, odd channels
+    using Filters = std::array<mg::Biquad, 2>;  // even channels, odd channels
 
     void designFilters (float frequency) noexcept;
 

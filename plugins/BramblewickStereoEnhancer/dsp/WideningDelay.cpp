@@ -3,7 +3,7 @@
 
 namespace
 {
-    using Designs = juce::dsp::IIR::ArrayCoefficients<float>;
+    using Designs = mg::BiquadDesigns;
 }
 
 void WideningDelay::prepare (double rate)
@@ -15,7 +15,8 @@ void WideningDelay::prepare (double rate)
     delayLine.setMaximumDelayInSamples (static_cast<int> (sampleRate * 0.03f));
 
     designedCutoff = -1.0f;
-    mg::prepareFilter (highPass, Designs::makeHighPass (sampleRate, mg::clampFilterFrequency (10.0f, sampleRate)));
+    highPass.setCoefficients (Designs::makeHighPass (sampleRate, mg::clampFilterFrequency (10.0, static_cast<double> (sampleRate))));
+    highPass.reset();
 }
 
 void WideningDelay::reset (float cutoffHz, float delayInSamples)
@@ -32,7 +33,7 @@ void WideningDelay::setCutoff (float cutoffHz) noexcept
         return;
 
     designedCutoff = cutoffHz;
-    mg::setCoefficients (highPass, Designs::makeHighPass (sampleRate, mg::clampFilterFrequency (cutoffHz, sampleRate)));
+    highPass.setCoefficients (Designs::makeHighPass (sampleRate, mg::clampFilterFrequency (static_cast<double> (cutoffHz), static_cast<double> (sampleRate))));
 }
 
 float WideningDelay::processSample (float mono, float cutoffHz, float delayInSamples) noexcept

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "frame/dsp/Biquad.h"
 #include <juce_dsp/juce_dsp.h>
 
-/** The widening path of the stereo widener: the mono sum high-passed (second-order Butterworth) and
+/** The widening path of the stereo widener: the mono sum high-passed (second-order Butterworth, in double precision: its
+    cutoff reaches down to 10 Hz) and
     delayed with linear interpolation between the two neighbouring stored samples. */
 class WideningDelay
 {
@@ -24,6 +26,6 @@ private:
 
     float sampleRate = 44100.0f;
     float designedCutoff = -1.0f;
-    juce::dsp::IIR::Filter<float> highPass;
+    mg::Biquad highPass;
     juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delayLine;
 };

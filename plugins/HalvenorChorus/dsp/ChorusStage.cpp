@@ -1,5 +1,4 @@
 #include "dsp/ChorusStage.h"
-#include "frame/dsp/Decibels.h"
 #include "frame/dsp/FilterLimits.h"
 #include "frame/dsp/GainStages.h"
 #include <cmath>
@@ -13,12 +12,15 @@ void ChorusStage::prepare (const juce::dsp::ProcessSpec& spec)
     dry.setSize (channels, samples);
     wet.setSize (channels, samples);
 
+    mixPercent.prepare (spec.sampleRate, 0.02);
+    inputGain.prepare (spec.sampleRate, 0.02);
+    outputGain.prepare (spec.sampleRate, 0.02);
+
     updateFilters();
     for (auto& filter : lowPass)
         filter.reset();
 
     chorus.prepare (spec);
-    chorus.reset();
 }
 
 void ChorusStage::updateFilters()
@@ -27,25 +29,22 @@ void ChorusStage::updateFilters()
     mg::setCoefficients (lowPass, juce::dsp::IIR::ArrayCoefficients<float>::makeLowPass (sampleRate, cutoff, 0.4f));
 }
 
-void ChorusStage::process (juce::AudioBuffer<float>& buffer, int numChannels, const std::atomic<float>& mixPercent)
+void ChorusStage::process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept
 {
     numChannels = juce::jmin (numChannels, buffer.getNumChannels(), wet.getNumChannels());
-    const auto numSamples = buffer.getNumSamples();
-    jassert (numSamples <= wet.getNumSamples());
+    const auto numSamples = juce::jmin (buffer.getNumSamples(), wet.getNumSamples());
 
-    mg::driveIntoCopies (buffer, dry, wet, numChannels, numSamples, mg::gainFromDecibels (inputDb.load()));
+    mg::driveFrames (buffer.getArrayOfWritePointers(), numChannels, numSamples, inputGain);
+    for (int channel = 0; channel < numChannels; ++channel)
+    {
+        dry.copyFrom (channel, 0, buffer, channel, 0, numSamples);
+        wet.copyFrom (channel, 0, buffer, channel, 0, numSamples);
+    }
 
     updateFilters();
 
-    chorus.setRate (rate);
-    chorus.setDepth (depth / 100.0f);
-    chorus.setCentreDelay (delay);
-    chorus.setFeedback (feedback / 100.0f);
-    chorus.setMix (1.0f);
-
-    auto wetBlock = juce::dsp::AudioBlock<float> (wet).getSubsetChannelBlock (0, (size_t) numChannels)
-                                                       .getSubBlock (0, (size_t) numSamples);
-    chorus.process (juce::dsp::ProcessContextReplacing<float> (wetBlock));
+    chorus.process (juce::dsp::AudioBlock<float> (wet).getSubsetChannelBlock (0, (size_t) numChannels)
+                                                      .getSubBlock (0, (size_t) numSamples));
 
     for (int channel = 0; channel < numChannels; ++channel)
     {
@@ -59,5 +58,6 @@ void ChorusStage::process (juce::AudioBuffer<float>& buffer, int numChannels, co
         }
     }
 
-    mg::mixThenDrive (buffer, dry, wet, numChannels, numSamples, mixPercent, mg::gainFromDecibels (outputDb.load()));
+    mg::mixFrames (buffer.getArrayOfWritePointers(), dry.getArrayOfReadPointers(), wet.getArrayOfReadPointers(),
+                   numChannels, numSamples, mixPercent, outputGain, [] (float y, float gain) { return mg::driveStage (y, gain); });
 }

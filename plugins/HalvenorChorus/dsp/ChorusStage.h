@@ -1,11 +1,15 @@
 #pragma once
 
-#include "frame/dsp/RelaxedAtomic.h"
+#include "dsp/ChorusLine.h"
+#include "frame/dsp/SmoothedGain.h"
 #include <juce_dsp/juce_dsp.h>
 
-/** The chorus's processing: input drive and cubic soft clip, JUCE's chorus on a wet copy at full wet
-    level, a low-passed tanh saturation of that copy, the mix with the dry copy, and the output gain
-    with a second soft clip. */
+/** The chorus's processing: input drive and cubic soft clip, the chorus voice on a wet copy, a
+    low-passed tanh saturation of that copy, the mix with the dry copy, and the output gain with a
+    second soft clip.
+
+    Every parameter glides over 20 ms, one step per sample frame shared by all channels; a value set
+    before prepare() is where the processing starts. */
 class ChorusStage
 {
 public:
@@ -15,21 +19,23 @@ public:
         into the filters' existing coefficients. */
     void updateFilters();
 
-    /** Processes the block in place. `mixPercent` is read for every sample, so a mix change made on
-        another thread during the block takes effect from the next sample on. */
-    void process (juce::AudioBuffer<float>& buffer, int numChannels, const std::atomic<float>& mixPercent);
+    /** Processes the block in place: at most the prepared channels and block size. */
+    void process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
 
-    // Parameter values, in the parameters' own units; written by the parameter update on any thread.
-    mg::RelaxedAtomic<float> rate { 0.6f };
-    mg::RelaxedAtomic<float> depth { 30.0f };
-    mg::RelaxedAtomic<float> delay { 20.0f };
-    mg::RelaxedAtomic<float> feedback { 0.0f };
-    mg::RelaxedAtomic<float> inputDb { 0.0f };
-    mg::RelaxedAtomic<float> outputDb { 0.0f };
+    /** Targets in the parameters' own units; written by the parameter update on any thread. */
+    void setRate (float hz) noexcept             { chorus.rateHz.setTarget (hz); }
+    void setDepth (float percent) noexcept       { chorus.depth.setTarget (percent / 100.0f); }
+    void setDelay (float ms) noexcept            { chorus.centreDelayMs.setTarget (ms); }
+    void setFeedback (float percent) noexcept    { chorus.feedback.setTarget (percent / 100.0f); }
+    void setMix (float percent) noexcept         { mixPercent.setTarget (percent); }
+    void setInputGain (float decibels) noexcept  { inputGain.setTarget (decibels); }
+    void setOutputGain (float decibels) noexcept { outputGain.setTarget (decibels); }
 
 private:
     float sampleRate = 44100.0f;
     std::array<juce::dsp::IIR::Filter<float>, 2> lowPass; // even channels, odd channels
-    juce::dsp::Chorus<float> chorus;
+    ChorusLine chorus;
+    mg::SmoothedTarget mixPercent { 50.0f };
+    mg::SmoothedGain inputGain, outputGain;
     juce::AudioBuffer<float> dry, wet;
 };

@@ -6,9 +6,9 @@
 using namespace HalvenorChorusParameters;
 
 HalvenorChorusAudioProcessor::HalvenorChorusAudioProcessor()
-    : mg::PluginProcessor ("Halvenor Chorus", createParameterLayout()),
-      mixPercent (*apvts.getRawParameterValue (mixID))
+    : mg::PluginProcessor ("Halvenor Chorus", createParameterLayout())
 {
+    updateParameters();
 }
 
 mg::PluginProcessor::ParameterLayout HalvenorChorusAudioProcessor::createParameterLayout()
@@ -33,17 +33,18 @@ void HalvenorChorusAudioProcessor::prepareProcessing (double sampleRate, int max
 
 void HalvenorChorusAudioProcessor::updateParameters()
 {
-    chorusStage.rate = parameterValue (rateID);
-    chorusStage.depth = parameterValue (depthID);
-    chorusStage.delay = parameterValue (delayID);
-    chorusStage.feedback = parameterValue (feedbackID);
-    chorusStage.inputDb = parameterValue (inputID);
-    chorusStage.outputDb = parameterValue (outputID);
+    chorusStage.setRate (parameterValue (rateID));
+    chorusStage.setDepth (parameterValue (depthID));
+    chorusStage.setDelay (parameterValue (delayID));
+    chorusStage.setFeedback (parameterValue (feedbackID));
+    chorusStage.setMix (parameterValue (mixID));
+    chorusStage.setInputGain (parameterValue (inputID));
+    chorusStage.setOutputGain (parameterValue (outputID));
 }
 
 void HalvenorChorusAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
 {
-    chorusStage.process (buffer, getTotalNumOutputChannels(), mixPercent);
+    chorusStage.process (buffer, getTotalNumOutputChannels());
 }
 
 juce::AudioProcessorEditor* HalvenorChorusAudioProcessor::createEditor()

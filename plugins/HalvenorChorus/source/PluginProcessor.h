@@ -18,7 +18,6 @@ private:
     void updateParameters() override;
 
     ChorusStage chorusStage;
-    const std::atomic<float>& mixPercent;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HalvenorChorusAudioProcessor)
 };

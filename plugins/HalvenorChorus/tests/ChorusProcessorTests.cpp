@@ -5,10 +5,14 @@ using namespace mg::test;
 
 namespace
 {
-    std::unique_ptr<juce::AudioProcessor> preparedChorus (double sampleRate, Layout layout = {}, float mix = 50.0f)
+    /** A chorus whose mix and gains were set before its preparation, so nothing glides. */
+    std::unique_ptr<juce::AudioProcessor> preparedChorus (double sampleRate, Layout layout = {}, float mix = 50.0f,
+                                                          float inputDb = 0.0f, float outputDb = 0.0f)
     {
         auto chorus = createPlugin();
         setParameter (*chorus, "mix", mix);
+        setParameter (*chorus, "input", inputDb);
+        setParameter (*chorus, "output", outputDb);
         prepare (*chorus, sampleRate, 512, layout);
         return chorus;
     }
@@ -47,9 +51,7 @@ TEST (ChorusProcessor, DryPathIsTheSoftClipTwice)
     {
         for (const Layout layout : { Layout { 1, 1 }, Layout { 2, 2 } })
         {
-            auto chorus = preparedChorus (44100.0, layout, 0.0f);
-            setParameter (*chorus, "input", c.inputDb);
-            setParameter (*chorus, "output", c.outputDb);
+            auto chorus = preparedChorus (44100.0, layout, 0.0f, c.inputDb, c.outputDb);
 
             auto block = constantSignal (layout.outputs, 512, c.sample);
             process (*chorus, block);

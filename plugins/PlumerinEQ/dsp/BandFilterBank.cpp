@@ -39,6 +39,8 @@ void BandFilterBank::prepare (double newSampleRate)
     {
         set.bands.reset();
         set.overlaps.reset();
+        set.subBand.reset();
+        set.subOverlap.reset();
     }
 
     for (size_t band = 0; band < values.size(); ++band)
@@ -58,12 +60,25 @@ void BandFilterBank::updateFilters()
 {
     // The designs depend on the rate alone, so this runs when the bank is prepared.
     using Design = juce::dsp::IIR::ArrayCoefficients<float>;
+    constexpr std::array<float, 6> silent { 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f };
+
+    const auto rate = static_cast<double> (sampleRate);
+    const auto subFrequency = static_cast<double> (designFrequency (0, sampleRate));
+    const auto subInDoublePrecision = mg::needsDoublePrecision (subFrequency, rate);
+    const auto sub = mg::BiquadDesigns::makeBandPass (rate, subFrequency, static_cast<double> (qualities[0]));
+    for (auto& set : filterSets)
+    {
+        set.subInDoublePrecision = subInDoublePrecision;
+        set.subBand.setCoefficients (sub);
+        set.subOverlap.setCoefficients (sub);
+    }
 
     for (int band = 0; band < numBands; ++band)
     {
         const auto frequency = designFrequency (band, sampleRate);
         const auto q = qualities[(size_t) band];
-        const auto design = band == highPassBand ? Design::makeHighPass (sampleRate, frequency, q)
+        const auto design = band == 0 && subInDoublePrecision ? silent
+                          : band == highPassBand ? Design::makeHighPass (sampleRate, frequency, q)
                                                  : Design::makeBandPass (sampleRate, frequency, q);
 
         for (auto& set : filterSets)
@@ -116,11 +131,16 @@ float BandFilterBank::FilterSet::processSample (float x, const Biquads::Lanes& b
 
     overlaps.process (banded, overlapped);
 
-    float sum = 0.0f;
+    float sum = 0.0f, overlap = 0.0f;
+    if (subInDoublePrecision)
+    {
+        sum = subBand.processSample (x) * Biquads::lane (bandGains, 0);
+        overlap = subOverlap.processSample (Biquads::lane (banded, 1));
+    }
+
     for (size_t band = 0; band < numBands; ++band)
         sum += Biquads::lane (banded, band);
 
-    float overlap = 0.0f;
     for (size_t j = 0; j < numOverlaps; ++j)
         overlap += Biquads::lane (overlapped, j + 1);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/dsp/Biquad.h"
 #include "frame/dsp/ParallelBiquads.h"
 #include "frame/dsp/SmoothedTarget.h"
 #include <juce_dsp/juce_dsp.h>
@@ -60,10 +61,16 @@ private:
 
     /** The filters of one channel parity. The bands all take the channel's sample; overlap filter
         j sits in lane j + 1, beside the band that feeds it, so the gained bands are its input as
-        they stand (lanes 0, 6 and 7 have no coefficients and stay silent). */
+        they stand (lanes 0, 6 and 7 have no coefficients and stay silent).
+
+        At rates where the 10 Hz sub band needs double precision, it and its overlap filter run as
+        double-precision sections beside the lanes instead, and band lane 0 and overlap lane 1 stay
+        silent; at the usual rates the sections are idle. */
     struct FilterSet
     {
         Biquads bands, overlaps;
+        mg::Biquad subBand, subOverlap;
+        bool subInDoublePrecision = false;
 
         float processSample (float x, const Biquads::Lanes& gains) noexcept;
     };

@@ -120,3 +120,23 @@ TEST (BandFilterBank, MagnitudeMatchesTheSumOfItsBiquads)
         }
     }
 }
+
+TEST (BandFilterBank, SubBandStaysStableAtTheHighestRates)
+{
+    // At these rates the 10 Hz band-pass sits within 2e-4 of z = 1; designed in single precision
+    // it grows without bound at 256 kHz within three seconds.
+    for (const double rate : { 176400.0, 256000.0, 352800.0, 384000.0 })
+    {
+        BandFilterBank bank;
+        bank.setTarget (0, 5.0f);
+        bank.prepare (rate);
+
+        auto signal = sineSignal (1, (int) (3.0 * rate), 20.0, rate, 0.5f);
+        const auto noise = noiseSignal (1, signal.getNumSamples(), 0.1f);
+        signal.addFrom (0, 0, noise, 0, 0, signal.getNumSamples());
+        bank.process (signal, 1);
+
+        EXPECT_TRUE (allFinite (signal)) << rate;
+        EXPECT_LT (peak (signal), 4.0f) << rate;
+    }
+}

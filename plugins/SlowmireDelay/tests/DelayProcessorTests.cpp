@@ -72,22 +72,16 @@ TEST (DelayProcessor, LowSampleRatesStayFinite)
     }
 }
 
-TEST (DelayProcessor, SmoothedValuesRampFromZeroOnlyWithoutAnEarlierChange)
+TEST (DelayProcessor, FirstPreparationStartsAtTheParametersWithoutASweep)
 {
-    // Nothing set before the first preparation: the time steps up from the shortest note, so the
-    // first echo comes far earlier than "1/8 D" (16537.5 samples at 44.1 kHz and 120 bpm).
+    // A fresh instance, nothing set: the first echo comes at the default "1/8 D" (16537.5 samples at
+    // 44.1 kHz and 120 bpm), not earlier from a time sweeping up from the shortest note.
     {
         auto delay = createPlugin();
         prepare (*delay, 44100.0, 512, {});
         auto signal = impulse (2, 20000, { 0, 1 });
         processInBlocks (*delay, signal, 512);
-
-        int loudest = 100;
-        for (int n = 100; n < signal.getNumSamples(); ++n)
-            if (std::abs (signal.getSample (0, n)) > std::abs (signal.getSample (0, loudest)))
-                loudest = n;
-        EXPECT_LT (loudest, 2000);
-        EXPECT_GT (std::abs (signal.getSample (0, loudest)), 0.1f);
+        EXPECT_EQ (firstAbove (signal, 0, 1.0e-6f), 16537);
     }
 
     // A state restored before the first preparation: straight to the restored note, no sweep.

@@ -1,6 +1,6 @@
 #include "source/PluginProcessor.h"
-#include "dsp/FiniteSamples.h"
 #include "dsp/ShifterControls.h"
+#include "frame/dsp/FiniteSamples.h"
 #include "frame/processor/Parameters.h"
 #include "source/Parameters.h"
 #include "source/PluginEditor.h"
@@ -80,10 +80,7 @@ void TrillbugPitchShifterAudioProcessor::processAudio (juce::AudioBuffer<float>&
     const auto shiftedChannels = juce::jmin (channels, static_cast<int> (shifter->channelCount));
 
     for (int c = 0; c < channels; ++c)
-    {
-        replaceNonFiniteWithSilence (buffer.getWritePointer (c), numSamples);
         wet.copyFrom (c, 0, buffer, c, 0, numSamples);
-    }
 
     auto controls = ShifterControls::from (pitch.load (std::memory_order_relaxed),
                                            formant.load (std::memory_order_relaxed),
@@ -122,7 +119,7 @@ void TrillbugPitchShifterAudioProcessor::processBlockBypassed (juce::AudioBuffer
 
     // The dry line carries these samples on into the mix and the filters once the bypass ends.
     for (int c = 0; c < inputs; ++c)
-        replaceNonFiniteWithSilence (buffer.getWritePointer (c), buffer.getNumSamples());
+        mg::replaceNonFiniteWithSilence (buffer.getWritePointer (c), buffer.getNumSamples());
 
     driveFilterMix.processBypassed (juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, static_cast<size_t> (inputs)));
 }

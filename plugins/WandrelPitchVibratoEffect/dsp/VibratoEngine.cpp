@@ -22,22 +22,18 @@ void VibratoEngine::prepare (double newSampleRate, int maximumBlockSize, int num
     delayBuffer.clear();
     writePos = 0;
     phase = 0.0f;
+
+    for (auto* value : { &depthMs, &speedHz, &mixPercent })
+        value->prepare (newSampleRate, 0.02);
 }
 
-float VibratoEngine::rateHz (float bpm) const noexcept
+float VibratoEngine::noteRateHz (float bpm) const noexcept
 {
     if (! (std::isfinite (bpm) && bpm > 0.0f))
         bpm = 120.0f;
 
-    auto rate = static_cast<float> (speedHz);
-
-    if (syncValue >= 0.5f)
-    {
-        const auto note = juce::jlimit (0, numNotes - 1, static_cast<int> (syncedIndex));
-        rate = 1.0f / ((60.0f / bpm) * noteBeats[(size_t) note]);
-    }
-
-    return juce::jlimit (minRateHz, maxRateHz, rate);
+    const auto note = juce::jlimit (0, numNotes - 1, static_cast<int> (syncedIndex));
+    return 1.0f / ((60.0f / bpm) * noteBeats[(size_t) note]);
 }
 
 void VibratoEngine::process (juce::AudioBuffer<float>& buffer, float bpm) noexcept
@@ -47,12 +43,19 @@ void VibratoEngine::process (juce::AudioBuffer<float>& buffer, float bpm) noexce
     if (numSamples == 0 || numChannels == 0 || bufferLength <= 1)
         return;
 
-    const auto increment = rateHz (bpm) * twoPi / sampleRate;
+    for (auto* value : { &depthMs, &speedHz, &mixPercent })
+        value->beginBlock();
+
+    // A synchronised rate is taken once per block; a free one glides with its parameter.
+    const auto synced = syncValue >= 0.5f;
+    const auto syncedIncrement = juce::jlimit (minRateHz, maxRateHz, noteRateHz (bpm)) * twoPi / sampleRate;
     const auto maxDelay = static_cast<float> (bufferLength - 2);
 
     for (int n = 0; n < numSamples; ++n)
     {
-        const auto sweep = ((std::sin (phase) + 1.0f) * 0.5f * depthMs) / 1000.0f * sampleRate;
+        const auto freeRate = speedHz.next(); // stepped in sync too: it is where its parameter is when sync goes off
+        const auto increment = synced ? syncedIncrement : juce::jlimit (minRateHz, maxRateHz, freeRate) * twoPi / sampleRate;
+        const auto sweep = ((std::sin (phase) + 1.0f) * 0.5f * depthMs.next()) / 1000.0f * sampleRate;
         const auto delay = juce::jlimit (0.0f, maxDelay, sweep);
 
         // The read position writePos - delay, split into a slot and a fraction before it is wrapped
@@ -65,7 +68,7 @@ void VibratoEngine::process (juce::AudioBuffer<float>& buffer, float bpm) noexce
         const auto i1 = i0 + 1 < bufferLength ? i0 + 1 : 0;
         const auto frac = part > 0.0f ? 1.0f - part : 0.0f;
 
-        const auto m = juce::jlimit (0.0f, 100.0f, static_cast<float> (mixPercent)) / 100.0f;
+        const auto m = juce::jlimit (0.0f, 100.0f, mixPercent.next()) / 100.0f;
 
         for (int c = 0; c < numChannels; ++c)
         {

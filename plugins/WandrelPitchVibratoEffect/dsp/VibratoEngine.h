@@ -1,13 +1,18 @@
 #pragma once
 
 #include "frame/dsp/RelaxedAtomic.h"
+#include "frame/dsp/SmoothedTarget.h"
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <array>
 
 /** The vibrato's processing: every channel is written into a ring of one second plus one block and
     read back at a delay that a sine oscillator sweeps between 0 and the depth, so the pitch of the
     delayed signal rises and falls. The rate is free, in Hz, or one cycle per note length at the
-    host's tempo. All channels share the read position, the oscillator and the write position. */
+    host's tempo. All channels share the read position, the oscillator and the write position.
+
+    The depth, the mix and the free rate glide over 20 ms, one step per sample frame, so a depth
+    change moves the read position continuously; a value set before prepare() is where the engine
+    starts. */
 struct VibratoEngine
 {
     static constexpr int numNotes = 19;     // "1/64 T" to "1 BAR"
@@ -15,11 +20,12 @@ struct VibratoEngine
 
     VibratoEngine();
 
-    /** Sizes and clears the ring and restarts the oscillator at phase 0 and the write position at 0. */
+    /** Sizes and clears the ring, restarts the oscillator at phase 0 and the write position at 0, and
+        ends running glides at their targets. */
     void prepare (double newSampleRate, int maximumBlockSize, int numChannels);
 
-    /** The oscillator's rate for this tempo, limited to 0.01 to 50 Hz. */
-    float rateHz (float bpm) const noexcept;
+    /** One oscillator cycle per note length of "speedSynced" at this tempo (120 bpm when it is not above 0). */
+    float noteRateHz (float bpm) const noexcept;
 
     /** Processes the block in place. Before prepare() (an empty ring) the audio passes unchanged;
         channels beyond the prepared ones are left as they are. */
@@ -27,12 +33,12 @@ struct VibratoEngine
 
     float sampleRate = 44100.0f;
 
-    // Parameter copies, written by the parameter update on any thread.
-    mg::RelaxedAtomic<float> depthMs { 10.0f };
+    // Parameter values, written by the parameter update on any thread.
+    mg::SmoothedTarget depthMs { 10.0f };
     mg::RelaxedAtomic<float> syncValue { 1.0f };
-    mg::RelaxedAtomic<float> speedHz { 1.0f };
+    mg::SmoothedTarget speedHz { 1.0f };
     mg::RelaxedAtomic<float> syncedIndex { 13.0f };
-    mg::RelaxedAtomic<float> mixPercent { 100.0f };
+    mg::SmoothedTarget mixPercent { 100.0f };
 
     juce::AudioBuffer<float> delayBuffer;
     int writePos = 0;

@@ -10,6 +10,7 @@ using namespace WandrelPitchVibratoParameters;
 WandrelPitchVibratoAudioProcessor::WandrelPitchVibratoAudioProcessor()
     : mg::PluginProcessor ("Wandrel Pitch Vibrato Effect", createParameterLayout())
 {
+    updateParameters();
 }
 
 mg::PluginProcessor::ParameterLayout WandrelPitchVibratoAudioProcessor::createParameterLayout()
@@ -48,11 +49,11 @@ void WandrelPitchVibratoAudioProcessor::prepareProcessing (double sampleRate, in
 
 void WandrelPitchVibratoAudioProcessor::updateParameters()
 {
-    engine.depthMs = juce::jlimit (0.2f, 50.0f, parameterValue (vibratoID));
+    engine.depthMs.setTarget (juce::jlimit (0.2f, 50.0f, parameterValue (vibratoID)));
     engine.syncValue = parameterValue (syncID);
-    engine.speedHz = juce::jlimit (0.0f, 10.0f, parameterValue (speedID));
+    engine.speedHz.setTarget (juce::jlimit (0.0f, 10.0f, parameterValue (speedID)));
     engine.syncedIndex = juce::jlimit (0.0f, 18.0f, parameterValue (speedSyncedID));
-    engine.mixPercent = juce::jlimit (0.0f, 100.0f, parameterValue (mixID));
+    engine.mixPercent.setTarget (juce::jlimit (0.0f, 100.0f, parameterValue (mixID)));
 }
 
 void WandrelPitchVibratoAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)

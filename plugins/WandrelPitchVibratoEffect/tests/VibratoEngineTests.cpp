@@ -33,10 +33,10 @@ TEST (VibratoEngine, ReadsNeverJumpARingBack)
     for (const float depthMs : { 0.2f, 10.0f, 50.0f })
     {
         VibratoEngine engine;
-        engine.prepare (44100.0, 512, 1);
-        engine.depthMs = depthMs;
+        engine.depthMs.setTarget (depthMs);
         engine.syncValue = 0.0f;
-        engine.speedHz = 7.3f;
+        engine.speedHz.setTarget (7.3f);
+        engine.prepare (44100.0, 512, 1);
 
         const auto slope = 1.0e-6f;
         const auto depthSamples = depthMs / 1000.0f * 44100.0f;
@@ -60,9 +60,9 @@ TEST (VibratoEngine, ReadJustBehindTheWriteAtTheRingStart)
     // behind the sample just written, between the ring's last slot and slot 0, and must not round
     // onto the slot after, which holds the sample of a ring earlier.
     VibratoEngine engine;
-    engine.prepare (44100.0, 512, 1);
     engine.syncValue = 0.0f;
-    engine.speedHz = 0.0f;
+    engine.speedHz.setTarget (0.0f);
+    engine.prepare (44100.0, 512, 1);
 
     for (int start = 0; start < engine.bufferLength; start += 512)
     {
