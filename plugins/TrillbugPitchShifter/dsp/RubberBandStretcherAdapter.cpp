@@ -11,10 +11,11 @@ namespace
 using Stretcher = RubberBand::RubberBandStretcher;
 
 /** How much later (in samples) R3's real-time output comes at a pitch shift than at none, at -24,
-    -18, ... 24 semitones: where a note after silence reaches half its level, averaged over six places
-    of the note against the stretcher's hop grid (the attack lands up to 16 ms apart between them two
-    octaves down, within about 3 ms a fifth or more up). The library's own start delay and pad figures
-    differ from these by up to 20 ms, so the engine goes by the measurements. */
+    -18, ... 24 semitones: where a note after silence is first heard, the first sample reaching a tenth
+    (-20 dB) of its peak, averaged over 24 places of the note against the stretcher's hop grid (the
+    attack lands up to about 16 ms apart between them two octaves down, within about 2 ms a fifth or
+    more up). The library's own start delay and pad figures differ from these by up to 20 ms, so the
+    engine goes by the measurements. */
 struct MeasuredShiftDelays
 {
     double sampleRate;
@@ -22,9 +23,9 @@ struct MeasuredShiftDelays
 };
 
 constexpr MeasuredShiftDelays measuredShiftDelays[] = {
-    { 44100.0, { 7038.0, 4139.0, 2333.0, 993.0, 0.0, -640.0, -1131.0, -1480.0, -1703.0 } },
-    { 48000.0, { 6738.0, 4200.0, 2261.0, 1046.0, 0.0, -615.0, -1146.0, -1481.0, -1702.0 } },
-    { 96000.0, { 13935.0, 9212.0, 4974.0, 2102.0, 0.0, -1051.0, -1865.0, -2415.0, -2820.0 } },
+    { 44100.0, { 5493.0, 3550.0, 2010.0, 879.0, 0.0, -726.0, -1237.0, -1614.0, -1879.0 } },
+    { 48000.0, { 5523.0, 3576.0, 2047.0, 881.0, 0.0, -691.0, -1183.0, -1568.0, -1866.0 } },
+    { 96000.0, { 11783.0, 7293.0, 3565.0, 1421.0, 0.0, -1724.0, -2982.0, -3864.0, -4485.0 } },
 };
 
 constexpr double measuredStepSemitones = 6.0;

@@ -29,10 +29,11 @@ double measuredFrequency (const juce::AudioBuffer<float>& signal, int channel, i
     return crossings > 1 ? (crossings - 1) * sampleRate / (last - first) : 0.0;
 }
 
-/** Where the part of a signal at one frequency first reaches half its amplitude: the amplitude from
-    a demodulation over a window centred on each sample, which holds whole periods of every tone the
-    test uses (so that they do not leak into each other). */
-int halfAmplitudeAt (const juce::AudioBuffer<float>& signal, double frequency, double sampleRate, int window)
+/** Where the part of a signal at one frequency starts to be heard: where its amplitude first reaches
+    a tenth (-20 dB) of its peak, less the lead a sudden start gets from the window. The amplitude
+    comes from a demodulation over a window centred on each sample, which holds whole periods of every
+    tone the test uses (so that they do not leak into each other). */
+int onsetAt (const juce::AudioBuffer<float>& signal, double frequency, double sampleRate, int window)
 {
     const auto* x = signal.getReadPointer (0);
     const auto length = static_cast<size_t> (signal.getNumSamples());
@@ -49,8 +50,8 @@ int halfAmplitudeAt (const juce::AudioBuffer<float>& signal, double frequency, d
         amplitude[centre] = std::hypot (re[centre + half] - re[centre - half], im[centre + half] - im[centre - half]);
 
     const auto peak = *std::max_element (amplitude.begin(), amplitude.end());
-    const auto at = std::find_if (amplitude.begin(), amplitude.end(), [peak] (double a) { return a >= 0.5 * peak; });
-    return static_cast<int> (at - amplitude.begin());
+    const auto at = std::find_if (amplitude.begin(), amplitude.end(), [peak] (double a) { return a >= 0.1 * peak; });
+    return static_cast<int> (at - amplitude.begin()) + static_cast<int> (0.4 * window);
 }
 } // namespace
 
@@ -114,12 +115,12 @@ TEST (PitchShifterProcessor, PitchSplitsIntoOctavesSemitonesAndCents)
 TEST (PitchShifterProcessor, ReportsTheEngineLatency)
 {
     auto plugin = createPlugin();
-    EXPECT_EQ (plugin->getLatencySamples(), 15230);
+    EXPECT_EQ (plugin->getLatencySamples(), 13685);
 
     // The stretcher's priming and, on top, its extra delay two octaves down.
     struct Case { double rate; int latency; };
-    for (const auto& c : { Case { 44100.0, 8192 + 7038 }, Case { 48000.0, 8192 + 6738 }, Case { 96000.0, 16384 + 13935 },
-                           Case { 48000.0, 8192 + 6738 } })
+    for (const auto& c : { Case { 44100.0, 8192 + 5493 }, Case { 48000.0, 8192 + 5523 }, Case { 96000.0, 16384 + 11783 },
+                           Case { 48000.0, 8192 + 5523 } })
     {
         prepare (*plugin, c.rate, 512);
         EXPECT_EQ (plugin->getLatencySamples(), c.latency) << c.rate;
@@ -178,8 +179,8 @@ TEST (PitchShifterProcessor, AtHalfMixANoteComesOutOnceNotTwice)
         const auto shifted = 440.0 * std::pow (2.0, pitch / 12.0);
         const auto window = static_cast<int> (rate / 20.0); // 11, 22 and 44 periods of 220, 440 and 880 Hz
         const auto tolerance = static_cast<int> (0.002 * rate);
-        EXPECT_NEAR (halfAmplitudeAt (signal, 440.0, rate, window), start + latency, tolerance) << "dry, pitch " << pitch;
-        EXPECT_NEAR (halfAmplitudeAt (signal, shifted, rate, window), start + latency, tolerance) << "shifted, pitch " << pitch;
+        EXPECT_NEAR (onsetAt (signal, 440.0, rate, window), start + latency, tolerance) << "dry, pitch " << pitch;
+        EXPECT_NEAR (onsetAt (signal, shifted, rate, window), start + latency, tolerance) << "shifted, pitch " << pitch;
     }
 }
 

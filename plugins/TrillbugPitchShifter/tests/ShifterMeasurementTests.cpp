@@ -109,30 +109,16 @@ std::vector<float> note (int sampleRate, size_t length)
     return signal;
 }
 
-/** Where the power of a burst, averaged over a centred window, first reaches half its level inside
-    [from, to): the middle of its (smeared) rise. */
-double halfLevelOnset (const std::vector<float>& signal, size_t from, size_t to, size_t window)
+/** Where a burst is first heard inside [from, to): the first sample whose magnitude reaches a tenth
+    (-20 dB) of the burst's peak. */
+double thresholdOnset (const std::vector<float>& signal, size_t from, size_t to)
 {
-    std::vector<double> sums (signal.size() + 1, 0.0);
-    for (size_t i = 0; i < signal.size(); ++i)
-        sums[i + 1] = sums[i] + static_cast<double> (signal[i]) * signal[i];
-
-    const auto power = [&] (size_t centre) { return (sums[centre - window / 2 + window] - sums[centre - window / 2]) / static_cast<double> (window); };
-    double peak = 0.0;
+    float peak = 0.0f;
     for (size_t i = from; i < to; ++i)
-        peak = std::max (peak, power (i));
-
-    double level = 0.0;
-    size_t count = 0;
-    for (size_t i = from; i < to; ++i)
-        if (const auto p = power (i); p > 0.5 * peak)
-        {
-            level += p;
-            ++count;
-        }
+        peak = std::max (peak, std::abs (signal[i]));
 
     for (size_t i = from; i < to; ++i)
-        if (power (i) >= 0.5 * level / static_cast<double> (count))
+        if (std::abs (signal[i]) >= 0.1f * peak)
             return static_cast<double> (i);
     return -1.0;
 }
@@ -236,18 +222,18 @@ INSTANTIATE_TEST_SUITE_P (Rates, ShifterAtRate,
 
 TEST (ShifterOnRubberBand, ShiftedBurstsArriveAtTheLatencyAtEveryPitch)
 {
-    // A note after silence at each fixed pitch: the middle of its rise comes out within 2 ms of the
+    // A note after silence at each fixed pitch: where it is first heard comes out within 2 ms of the
     // engine's latency, whether the stretcher's own delay is long (shifting down) or short (up). The
-    // stretcher puts an attack on its own hop grid, so where it lands also depends a little on where
-    // the note starts (up to about 16 ms apart two octaves down): the note is played at six places
-    // and their onsets are averaged.
+    // stretcher puts an attack on its own hop grid, so where it lands also depends on where the note
+    // starts (up to about 16 ms apart two octaves down): the note is played at twelve places across
+    // the grid and their onsets are averaged.
     for (const int rate : onsetRates)
     {
         for (const float pitch : { -24.0f, -12.0f, -5.0f, 0.0f, 7.0f, 12.0f, 24.0f })
         {
             double lateness = 0.0;
             size_t latency = 0;
-            constexpr size_t places[] = { 0, 500, 1000, 1500, 2345, 3000 };
+            constexpr size_t places[] = { 0, 431, 862, 1293, 1724, 2155, 2586, 3017, 3448, 3879, 4310, 4741 };
             for (const auto place : places)
             {
                 ShifterRun run (rate, 1);
@@ -259,9 +245,7 @@ TEST (ShifterOnRubberBand, ShiftedBurstsArriveAtTheLatencyAtEveryPitch)
 
                 run.process (audio, 512, [pitch] (size_t) { return pitch; });
 
-                const auto period = rate / (440.0 * std::pow (2.0, pitch / 12.0));
-                const auto window = static_cast<size_t> (std::max (rate / 200.0, 2.0 * period));
-                const auto onset = halfLevelOnset (audio[0], start + latency - static_cast<size_t> (rate) / 5, audio[0].size() - window, window);
+                const auto onset = thresholdOnset (audio[0], start + latency - static_cast<size_t> (rate) / 5, audio[0].size());
                 lateness += (onset - static_cast<double> (start + latency)) / std::size (places);
             }
             EXPECT_NEAR (lateness * 1000.0 / rate, 0.0, 2.0) << rate << " Hz, pitch " << pitch << ", latency " << latency;
