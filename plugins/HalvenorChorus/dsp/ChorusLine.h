@@ -16,7 +16,7 @@ class ChorusLine
 public:
     static constexpr float maxCentreDelayMs = 50.0f;
 
-    /** Sizes and clears the lines and the oscillator for the spec and ends running glides. */
+    /** Sizes and clears the lines and the oscillator for the given rate, channels and block size, and ends running glides. */
     void prepare (const juce::dsp::ProcessSpec& spec);
 
     /** Processes the block in place; at most the prepared channels and block size. */
