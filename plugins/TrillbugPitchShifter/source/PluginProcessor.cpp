@@ -53,6 +53,7 @@ void TrillbugPitchShifterAudioProcessor::prepareProcessing (double sampleRate, i
                                                           &diagnostics);
     const auto latency = static_cast<int> (shifter->latency);
     setLatencySamples (latency);
+    preparedRate = sampleRate;
 
     driveFilterMix.prepare ({ sampleRate, static_cast<juce::uint32> (maximumBlockSize), static_cast<juce::uint32> (outputs) }, latency);
     wet.setSize (juce::jmax (1, inputs, outputs), maximumBlockSize);
@@ -122,6 +123,17 @@ void TrillbugPitchShifterAudioProcessor::processBlockBypassed (juce::AudioBuffer
         mg::replaceNonFiniteWithSilence (buffer.getWritePointer (c), buffer.getNumSamples());
 
     driveFilterMix.processBypassed (juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, static_cast<size_t> (inputs)));
+}
+
+double TrillbugPitchShifterAudioProcessor::tailSeconds() const
+{
+    // The output runs the latency behind the input, and the stretcher's windows smear the last of
+    // the input over a while longer: measured at two octaves down, up to 0.12 s at 44.1 kHz and
+    // above, and about as many samples at the lowest rates (5300 at 8 kHz). Allowed: a fifth of a
+    // second, or 8192 samples where that is longer.
+    const auto rate = preparedRate.load();
+    const auto stretcherTailSeconds = juce::jmax (0.2, 8192.0 / rate);
+    return getLatencySamples() / rate + stretcherTailSeconds;
 }
 
 juce::AudioProcessorEditor* TrillbugPitchShifterAudioProcessor::createEditor()

@@ -4,6 +4,7 @@
 #include "source/PluginEditor.h"
 #include "frame/dsp/HostTempo.h"
 #include "frame/processor/Parameters.h"
+#include "frame/dsp/TailLength.h"
 
 using namespace WandrelPitchVibratoParameters;
 
@@ -63,6 +64,12 @@ void WandrelPitchVibratoAudioProcessor::processAudio (juce::AudioBuffer<float>& 
         buffer.copyFrom (1, 0, buffer, 0, 0, buffer.getNumSamples());
 
     engine.process (buffer, static_cast<float> (vibratoTempo (getPlayHead())));
+}
+
+double WandrelPitchVibratoAudioProcessor::tailSeconds() const
+{
+    // The read position lags the input by up to the depth.
+    return parameterValue (vibratoID) / 1000.0 + shortTailSeconds;
 }
 
 juce::AudioProcessorEditor* WandrelPitchVibratoAudioProcessor::createEditor()
