@@ -112,7 +112,7 @@ TEST (FrameTail, OutputFallsUnderTheFloorWithinTheReportedTail)
     const auto row = std::find_if (rows.begin(), rows.end(), [&] (const Row& r) { return name == r.plugin; });
     ASSERT_NE (row, rows.end()) << name << " has no row: name its longest-ringing settings";
 
-    for (const auto sampleRate : { 44100.0, 8000.0 })
+    for (const auto sampleRate : { 8000.0, 44100.0, 384000.0 })
         for (const auto atLongest : { false, true })
         {
             SCOPED_TRACE ((atLongest ? "longest-tail settings at " : "defaults at ") + juce::String (sampleRate) + " Hz");
