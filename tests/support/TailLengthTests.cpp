@@ -22,8 +22,6 @@ namespace
     {
         const char* plugin;
         std::vector<Setting> longest;    // the settings with the longest tail (the rest at defaults)
-        double bpm = 120.0;              // the host's tempo for both runs
-        const char* why = "";
     };
 
     const std::vector<Row> rows {
@@ -35,11 +33,12 @@ namespace
         { "Grittleby Bitcrusher", { { "bitCrushGain", 24.0f } } },
         { "Halvenor Chorus", { { "feedback", 90.0f }, { "delay", 50.0f }, { "depth", 100.0f }, { "output", 24.0f } } },
         { "Mincemill", { { "output", 24.0f } } },
-        { "Morphalune Formant Filter", { { "uVowel", 100.0f }, { "width", 10.0f }, { "output", 24.0f } } },
+        { "Morphalune Formant Filter", { { "eeVowel", 100.0f }, { "width", 10.0f }, { "output", 24.0f } } },
         { "Plumerin EQ", { { "sub", 5.0f }, { "40_Hz", 5.0f } } },
         { "Plumpkin Saturation", { { "input", 30.0f } } },
-        { "Slowmire Delay", { { "time", 0.0f }, { "feedback", -0.5f }, { "pingPong", 1.0f } }, 120.0,
-          "the shortest note keeps the run short; at -0.5 dB its echoes take over two hundred passes to fade" },
+        // Its longest finite tails (a bar at -0.1 dB: 43 minutes) cannot run here; the shortest
+        // note at -0.5 dB takes over two hundred passes to fade, in five seconds.
+        { "Slowmire Delay", { { "time", 0.0f }, { "feedback", -0.5f }, { "pingPong", 1.0f } } },
         { "Thumpwell Sidechain Effect", { { "output", 12.0f } } },
         { "Trillbug Pitch Shifter", { { "pitch", -24.0f }, { "formant", -24.0f }, { "filter", -100.0f } } },
         { "Wandrel Pitch Vibrato Effect", { { "vibrato", 50.0f }, { "sync", 0.0f }, { "speed", 0.0f } } },
@@ -70,7 +69,6 @@ namespace
 
         prepare (*plugin, sampleRate, blockSize);
         FixedPlayHead playing;
-        playing.bpm = row.bpm;
         plugin->setPlayHead (&playing);
 
         // Dense and loud: noise and a low tone, together up to full scale.

@@ -4,7 +4,6 @@
 #include "source/PluginEditor.h"
 #include "frame/dsp/HostTempo.h"
 #include "frame/processor/Parameters.h"
-#include "frame/dsp/TailLength.h"
 
 using namespace WandrelPitchVibratoParameters;
 

@@ -3,7 +3,6 @@
 #include "source/PluginEditor.h"
 #include "frame/dsp/SampleRate.h"
 #include "frame/processor/Parameters.h"
-#include "frame/dsp/TailLength.h"
 
 using namespace ZorbexDegraderParameters;
 
