@@ -1,8 +1,9 @@
 // Hosts stop processing a track whose input has gone silent once the reported tail has passed, and
 // render that much after the last note: what comes out after the tail must be inaudible. Fed a
 // loud, dense signal and then silence, every plug-in's output falls under -90 dBFS within the tail
-// it reports, at its defaults and at the settings that ring the longest, and the tail it reports
-// is finite there and not far longer than what it needs (a fixed huge figure fails).
+// it reports, at its defaults and at the settings that ring the longest, at 8, 44.1 and 384 kHz,
+// and the tail it reports is finite there and not far longer than what it needs (a fixed huge
+// figure fails).
 // One row per plug-in names its longest-ringing settings.
 
 #include "tests/support/PluginTestSupport.h"
