@@ -1,6 +1,8 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <cmath>
+#include <limits>
 
 namespace mg
 {
@@ -31,7 +33,27 @@ public:
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) final;
     using juce::AudioProcessor::processBlock;
 
-    double getTailLengthSeconds() const override { return 0.0; }
+    /** What the host is told: tailSeconds() at the current settings. A tail too long to count in
+        samples (the VST3 wrapper counts it in 32 bits) is reported as infinite, as is one that
+        never ends; a tail that is not a number becomes the short default. Hosts ask for it when
+        they activate the plug-in or render a tail; JUCE and VST3 have no notice for a tail that
+        changes in between, so none is sent. */
+    double getTailLengthSeconds() const final
+    {
+        const auto seconds = tailSeconds();
+        if (std::isnan (seconds))
+            return shortTailSeconds;
+        return seconds > longestFiniteTailSeconds ? std::numeric_limits<double>::infinity()
+                                                  : juce::jmax (0.0, seconds);
+    }
+
+    /** The tail of a plug-in whose output ends within a few milliseconds of its input: smoothing,
+        short filters and short delays. */
+    static constexpr double shortTailSeconds = 0.05;
+
+    /** One hour: counted in samples at 384 kHz it still fits in a signed 32-bit number. */
+    static constexpr double longestFiniteTailSeconds = 3600.0;
+
     bool acceptsMidi() const override { return false; }
     bool producesMidi() const override { return false; }
     bool isMidiEffect() const override { return false; }
@@ -69,6 +91,13 @@ protected:
     /** Re-reads every parameter into the processing state. Runs on whichever thread changed a
         parameter, also during processAudio(), so it only stores values. */
     virtual void updateParameters() = 0;
+
+    /** How long the output can keep sounding after the input falls silent, at the current
+        settings, in seconds: until it stays 90 dB under a full-scale input's level, infinity for a
+        loop that never decays. Any thread, also while audio runs: it reads parameters and
+        other atomics only, never locks or allocates. A plug-in with a longer tail than the
+        short default says so here. */
+    virtual double tailSeconds() const { return shortTailSeconds; }
 
     /** The current plain value of a parameter (an atomic load). */
     float parameterValue (const juce::String& parameterID) const;

@@ -117,6 +117,16 @@ TEST_F (HostedPluginTest, ProcessesMonoAndStereo)
     }
 }
 
+TEST_F (HostedPluginTest, ReportsTheProcessorsTail)
+{
+    // The tail crosses the VST3 interface in whole samples.
+    using Description = mg::test::PluginDescription;
+    ASSERT_TRUE (prepareHosted (*plugin, Description::hostSampleRate, Description::hostBlockSize, 2, 2));
+    EXPECT_GT (description.tailSeconds, 0.0);
+    EXPECT_NEAR (plugin->getTailLengthSeconds(), description.tailSeconds, 1.0 / Description::hostSampleRate);
+    plugin->releaseResources();
+}
+
 TEST_F (HostedPluginTest, StateRoundTripThroughTheHost)
 {
     juce::Random random (3);

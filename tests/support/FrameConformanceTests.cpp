@@ -169,7 +169,6 @@ TEST (FrameState, TypedTextNeverYieldsNonFiniteValues)
 TEST (FrameHost, FixedAnswers)
 {
     auto plugin = createPlugin();
-    EXPECT_EQ (plugin->getTailLengthSeconds(), 0.0);
     EXPECT_FALSE (plugin->acceptsMidi());
     EXPECT_FALSE (plugin->producesMidi());
     EXPECT_FALSE (plugin->isMidiEffect());

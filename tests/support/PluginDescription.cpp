@@ -23,6 +23,11 @@ PluginDescription PluginDescription::of (juce::AudioProcessor& processor, bool w
         description.parameters.push_back (entry);
     }
 
+    processor.setRateAndBufferSizeDetails (hostSampleRate, hostBlockSize);
+    processor.prepareToPlay (hostSampleRate, hostBlockSize);
+    description.tailSeconds = processor.getTailLengthSeconds();
+    processor.releaseResources();
+
     if (withEditor)
     {
         if (std::unique_ptr<juce::AudioProcessorEditor> editor { processor.createEditorIfNeeded() })
@@ -41,6 +46,7 @@ bool PluginDescription::writeTo (const juce::File& file) const
     juce::StringArray lines;
     lines.add ("name\t" + name);
     lines.add ("editor\t" + juce::String (editorWidth) + "\t" + juce::String (editorHeight));
+    lines.add ("tail\t" + juce::String (tailSeconds, 9));
 
     for (const auto& p : parameters)
         lines.add (juce::StringArray { "parameter", p.id, p.name, juce::String (p.defaultValue, 7),
@@ -69,6 +75,8 @@ std::optional<PluginDescription> PluginDescription::readFrom (const juce::File& 
             description.editorWidth = fields[1].getIntValue();
             description.editorHeight = fields[2].getIntValue();
         }
+        else if (fields[0] == "tail")
+            description.tailSeconds = fields[1].getDoubleValue();
         else if (fields[0] == "parameter" && fields.size() >= 8)
             description.parameters.push_back ({ fields[1], fields[2], fields[3].getFloatValue(), fields[4].getIntValue(),
                                                 fields[5], fields[6], fields[7] });

@@ -21,6 +21,11 @@ struct PluginDescription
     std::vector<Parameter> parameters;
     int editorWidth = 0, editorHeight = 0;
 
+    // The tail at the defaults, prepared as the host test prepares the bundle.
+    static constexpr double hostSampleRate = 48000.0;
+    static constexpr int hostBlockSize = 512;
+    double tailSeconds = 0.0;
+
     static PluginDescription of (juce::AudioProcessor& processor, bool withEditor);
 
     bool writeTo (const juce::File& file) const;

@@ -7,7 +7,6 @@
 namespace
 {
     using Designs = mg::BiquadDesigns;
-    constexpr double bassQ = 0.4, harmonicQ = 0.3;
 }
 
 void BassExciter::prepare (const juce::dsp::ProcessSpec& spec)
@@ -43,7 +42,7 @@ BassExciter::Design BassExciter::designFor (float frequency) const noexcept
 {
     const auto rate = static_cast<double> (sampleRate);
     const auto bass = Designs::makeBandPass (rate, mg::clampFilterFrequency (0.5 * static_cast<double> (frequency), rate), bassQ);
-    const auto harmonics = Designs::makeBandPass (rate, mg::clampFilterFrequency (static_cast<double> (frequency), rate), harmonicQ);
+    const auto harmonics = Designs::makeBandPass (rate, mg::clampFilterFrequency (static_cast<double> (frequency), rate), harmonicsQ);
     return { mg::Biquad::normalised (bass), mg::Biquad::normalised (harmonics) };
 }
 

@@ -28,6 +28,7 @@ public:
     mg::SmoothedTarget intensity { 50.0f }, gain { 0.0f }, freq { 80.0f };
 
     static constexpr float preGainDb = 24.0f;
+    static constexpr double bassQ = 0.4, harmonicsQ = 0.3;
 
 private:
     using Filters = std::array<mg::Biquad, 2>;  // even channels, odd channels

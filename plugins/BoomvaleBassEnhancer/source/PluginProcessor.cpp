@@ -2,6 +2,7 @@
 #include "source/Parameters.h"
 #include "source/PluginEditor.h"
 #include "frame/processor/Parameters.h"
+#include "frame/dsp/TailLength.h"
 
 using namespace BoomvaleBassEnhancerParameters;
 
@@ -45,6 +46,14 @@ void BoomvaleBassEnhancerAudioProcessor::processAudio (juce::AudioBuffer<float>&
 
     auto block = juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, (size_t) channels);
     exciter.process (juce::dsp::ProcessContextReplacing<float> (block));
+}
+
+double BoomvaleBassEnhancerAudioProcessor::tailSeconds() const
+{
+    // The bass band, 24 dB up, then the harmonics band: at 30 Hz the two ring for a quarter second.
+    const auto frequency = (double) parameterValue (freqID);
+    return mg::ringDownSeconds (frequency / 2.0, BassExciter::bassQ, BassExciter::preGainDb)
+         + mg::ringDownSeconds (frequency, BassExciter::harmonicsQ);
 }
 
 juce::AudioProcessorEditor* BoomvaleBassEnhancerAudioProcessor::createEditor()

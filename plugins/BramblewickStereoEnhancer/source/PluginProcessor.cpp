@@ -2,6 +2,7 @@
 #include "source/Parameters.h"
 #include "source/PluginEditor.h"
 #include "frame/processor/Parameters.h"
+#include "frame/dsp/TailLength.h"
 
 using namespace BramblewickStereoEnhancerParameters;
 
@@ -41,6 +42,17 @@ void BramblewickStereoEnhancerAudioProcessor::processAudio (juce::AudioBuffer<fl
 
     auto block = juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, (size_t) channels);
     widener.process (juce::dsp::ProcessContextReplacing<float> (block));
+}
+
+double BramblewickStereoEnhancerAudioProcessor::tailSeconds() const
+{
+    // Only a wideness above 100 % adds the widening path: the high-passed mono sum (Butterworth, down
+    // to 10 Hz, where it rings longest), delayed by up to 15 ms.
+    if (parameterValue (widenessID) <= 100.0f)
+        return shortTailSeconds;
+
+    return mg::ringDownSeconds (parameterValue (lowBypassID), mg::butterworthQ)
+         + StereoWidener::maxDelaySeconds + shortTailSeconds;
 }
 
 juce::AudioProcessorEditor* BramblewickStereoEnhancerAudioProcessor::createEditor()

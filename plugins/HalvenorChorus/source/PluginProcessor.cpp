@@ -2,6 +2,7 @@
 #include "source/Parameters.h"
 #include "source/PluginEditor.h"
 #include "frame/processor/Parameters.h"
+#include "frame/dsp/TailLength.h"
 
 using namespace HalvenorChorusParameters;
 
@@ -45,6 +46,17 @@ void HalvenorChorusAudioProcessor::updateParameters()
 void HalvenorChorusAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
 {
     chorusStage.process (buffer, getTotalNumOutputChannels());
+}
+
+double HalvenorChorusAudioProcessor::tailSeconds() const
+{
+    // The voice's line feeds its output back: the longest pass is the centre delay plus the sweep
+    // (10 ms at full depth). The soft clip keeps the line's input within full scale; the output
+    // gain raises what is left of it.
+    const auto longestPassSeconds = (parameterValue (delayID) + 10.0f * parameterValue (depthID) / 100.0f) / 1000.0;
+    return mg::feedbackTailSeconds (longestPassSeconds, parameterValue (feedbackID) / 100.0,
+                                    juce::jmax (0.0f, parameterValue (outputID)))
+         + shortTailSeconds;
 }
 
 juce::AudioProcessorEditor* HalvenorChorusAudioProcessor::createEditor()

@@ -2,6 +2,7 @@
 #include "source/Parameters.h"
 #include "source/PluginEditor.h"
 #include "frame/processor/Parameters.h"
+#include "frame/dsp/TailLength.h"
 
 using namespace MorphaluneFormantFilterParameters;
 
@@ -44,6 +45,18 @@ void MorphaluneFormantFilterAudioProcessor::updateParameters()
 void MorphaluneFormantFilterAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
 {
     chain.process (buffer, getTotalNumOutputChannels());
+}
+
+double MorphaluneFormantFilterAudioProcessor::tailSeconds() const
+{
+    // The first formant's band-pass rings longest, the narrower the longer, and no vowel's first
+    // formant lies lower than EE's; the strongest vowel raises the formants by up to 30 dB and the
+    // output gain raises what is left of them.
+    using Engine = FormantFilterEngine;
+    const auto lowest = juce::jmin (Engine::vowelA[0], Engine::vowelEE[0], Engine::vowelU[0]);
+    const auto strongest = juce::jmax (parameterValue (aVowelID), parameterValue (eeVowelID), parameterValue (uVowelID)) / 100.0f;
+    const auto gainDb = 30.0f * strongest + juce::jmax (0.0f, parameterValue (outputID));
+    return mg::ringDownSeconds (lowest, parameterValue (widthID), gainDb) + shortTailSeconds;
 }
 
 juce::AudioProcessorEditor* MorphaluneFormantFilterAudioProcessor::createEditor()

@@ -2,6 +2,7 @@
 #include "source/Parameters.h"
 #include "source/PluginEditor.h"
 #include "frame/processor/Parameters.h"
+#include "frame/dsp/TailLength.h"
 
 using namespace PlumerinEQParameters;
 
@@ -49,6 +50,19 @@ void PlumerinEQAudioProcessor::updateParameters()
 void PlumerinEQAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
 {
     bank.process (buffer, getTotalNumOutputChannels());
+}
+
+double PlumerinEQAudioProcessor::tailSeconds() const
+{
+    // The 10 Hz sub band rings longest, the more the higher its gain, and then on through the
+    // 40 Hz band's overlap filter.
+    using Bank = BandFilterBank;
+    const auto bandTail = [this] (int band)
+    {
+        return mg::ringDownSeconds (Bank::frequencies[(size_t) band], Bank::qualities[(size_t) band],
+                                    Bank::dbPerUnit * parameterValue (bandParameterIDs()[(size_t) band]));
+    };
+    return bandTail (0) + bandTail (1);
 }
 
 juce::AudioProcessorEditor* PlumerinEQAudioProcessor::createEditor()

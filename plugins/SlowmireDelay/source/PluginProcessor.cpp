@@ -1,7 +1,9 @@
 #include "source/PluginProcessor.h"
 #include "source/Parameters.h"
 #include "source/PluginEditor.h"
-#include "frame/dsp/HostTempo.h"
+#include "frame/dsp/Decibels.h"
+#include "frame/dsp/NoteLengths.h"
+#include "frame/dsp/TailLength.h"
 #include "frame/processor/Parameters.h"
 
 using namespace SlowmireDelayParameters;
@@ -45,9 +47,29 @@ void SlowmireDelayAudioProcessor::updateParameters()
 
 void SlowmireDelayAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
 {
-    const auto bpm = static_cast<float> (mg::hostTempo (getPlayHead()));
+    const auto tempo = mg::hostTempo (getPlayHead());
+    lastTempo = tempo;
+    const auto bpm = static_cast<float> (tempo);
     juce::dsp::AudioBlock<float> block (buffer);
     engine.process (juce::dsp::ProcessContextReplacing<float> (block), bpm);
+}
+
+double SlowmireDelayAudioProcessor::tailSeconds() const
+{
+    // Each pass through the line takes the delay time (at the tempo of the last block, 120 bpm
+    // before the first) and multiplies the echo by the feedback gain. In ping-pong the line takes
+    // the left side and half the right, up to 1.5 times full scale. The cuts filter the echoes on
+    // their way out: their own ringing follows the last one.
+    const auto note = juce::jlimit (0, DelayEngine::numNotes - 1, static_cast<int> (parameterValue (timeID)));
+    const auto delaySeconds = juce::jmin ((double) DelayEngine::maxDelaySeconds, mg::NoteLengths::inSeconds (note, lastTempo.load()));
+    const auto inputDb = parameterValue (pingPongID) != 0.0f ? 20.0 * std::log10 (1.5) : 0.0;
+    const auto cutTail = [this] (const juce::String& id)
+    {
+        return mg::ringDownSeconds (parameterValue (id), mg::butterworthQ);
+    };
+
+    return mg::feedbackTailSeconds (delaySeconds, mg::gainFromDecibels ((double) parameterValue (feedbackID)), inputDb)
+         + cutTail (lowCutID) + cutTail (highCutID);
 }
 
 juce::AudioProcessorEditor* SlowmireDelayAudioProcessor::createEditor()

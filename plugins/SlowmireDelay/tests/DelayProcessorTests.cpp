@@ -1,5 +1,6 @@
 #include "source/PluginProcessor.h"
 #include "tests/DelayTestSupport.h"
+#include "frame/dsp/Decibels.h"
 
 using namespace mg::test;
 using namespace slowmire;
@@ -120,4 +121,67 @@ TEST (DelayProcessor, TempoIsReadForEveryBlock)
     const auto start = first.getNumSamples();
     EXPECT_EQ (firstAbove (rest, 0, 1.0e-2f), 22050 - start);     // past the low cut's tail of the first echo
     EXPECT_LT (peakBetween (rest, 0, 33075 - 3 - start, 33075 + 3 - start), 1.0e-6f);  // the 120-bpm repeat
+}
+
+TEST (DelayTail, EndlessOnlyWhereTheEchoesNeverFade)
+{
+    // At 0 dB feedback every repeat is as loud as the last; below it the tail ends, the later the
+    // longer the time and the higher the feedback. Beyond an hour (one bar at -0.05 dB) it counts
+    // as endless too: a host counts the tail in 32-bit samples.
+    struct Case { std::vector<Setting> settings; bool endless; };
+    const std::vector<Case> cases {
+        { { { "feedback", 0.0f } }, true },
+        { { { "feedback", 0.0f }, { "pingPong", 1.0f } }, true },
+        { { { "feedback", 0.0f }, { "time", 0.0f } }, true },
+        { { { "feedback", -0.05f }, { "time", 18.0f } }, true },
+        { { { "feedback", -0.1f }, { "time", 18.0f } }, false },
+        { { { "feedback", -0.01f }, { "time", 0.0f } }, false },
+        { { { "feedback", -24.0f }, { "time", 18.0f } }, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto delay = createPlugin();
+        for (const auto& s : c.settings)
+            setParameter (*delay, s.id, s.value);
+        prepare (*delay, 44100.0, 512);
+        const auto tail = delay->getTailLengthSeconds();
+        EXPECT_EQ (std::isinf (tail), c.endless) << tail << " s at " << c.settings.front().value << " dB";
+        EXPECT_GT (tail, 0.0);
+    }
+
+    auto shortAndLow = preparedDelay (44100.0, {}, { { "feedback", -24.0f }, { "time", 4.0f } });
+    auto longAndLow = preparedDelay (44100.0, {}, { { "feedback", -24.0f }, { "time", 16.0f } });
+    auto longAndHigh = preparedDelay (44100.0, {}, { { "feedback", -3.0f }, { "time", 16.0f } });
+    EXPECT_LT (shortAndLow->getTailLengthSeconds(), longAndLow->getTailLengthSeconds());
+    EXPECT_LT (longAndLow->getTailLengthSeconds(), longAndHigh->getTailLengthSeconds());
+}
+
+TEST (DelayTail, FollowsTheTempoOfTheLastBlock)
+{
+    // "1/16" at -12 dB: before any block and without a tempo the tail is 120 bpm's; at 60 bpm the
+    // echoes come twice as far apart and the output still falls under -90 dBFS within the tail.
+    auto delay = preparedDelay (44100.0, {}, { { "time", 7.0f }, { "feedback", -12.0f } });
+    const auto before = delay->getTailLengthSeconds();
+
+    FixedPlayHead playHead;
+    playHead.bpm = 60.0;
+    delay->setPlayHead (&playHead);
+    auto loud = noiseSignal (2, 22050, 1.0f, 12);
+    processInBlocks (*delay, loud, 512);
+    const auto at60 = delay->getTailLengthSeconds();
+    EXPECT_GT (at60, 1.8 * before);
+
+    const auto tailSamples = static_cast<int> (at60 * 44100.0);
+    auto silence = constantSignal (2, tailSamples + 44100, 0.0f);
+    processInBlocks (*delay, silence, 512);
+    EXPECT_GT (peakBetween (silence, 0, 0, tailSamples / 2), 1.0e-3f);
+    for (int channel = 0; channel < 2; ++channel)
+        EXPECT_LT (peakBetween (silence, channel, tailSamples, silence.getNumSamples()), mg::gainFromDecibels (-90.0f)) << channel;
+
+    playHead.bpm = std::nullopt;
+    auto block = constantSignal (2, 512, 0.0f);
+    process (*delay, block);
+    delay->setPlayHead (nullptr);
+    EXPECT_EQ (delay->getTailLengthSeconds(), before);
 }

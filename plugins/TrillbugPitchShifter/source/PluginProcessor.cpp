@@ -1,6 +1,7 @@
 #include "source/PluginProcessor.h"
 #include "dsp/ShifterControls.h"
 #include "frame/dsp/FiniteSamples.h"
+#include "frame/dsp/SampleRate.h"
 #include "frame/processor/Parameters.h"
 #include "source/Parameters.h"
 #include "source/PluginEditor.h"
@@ -53,6 +54,7 @@ void TrillbugPitchShifterAudioProcessor::prepareProcessing (double sampleRate, i
                                                           &diagnostics);
     const auto latency = static_cast<int> (shifter->latency);
     setLatencySamples (latency);
+    preparedRate = mg::usableSampleRate (sampleRate);
 
     driveFilterMix.prepare ({ sampleRate, static_cast<juce::uint32> (maximumBlockSize), static_cast<juce::uint32> (outputs) }, latency);
     wet.setSize (juce::jmax (1, inputs, outputs), maximumBlockSize);
@@ -122,6 +124,17 @@ void TrillbugPitchShifterAudioProcessor::processBlockBypassed (juce::AudioBuffer
         mg::replaceNonFiniteWithSilence (buffer.getWritePointer (c), buffer.getNumSamples());
 
     driveFilterMix.processBypassed (juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, static_cast<size_t> (inputs)));
+}
+
+double TrillbugPitchShifterAudioProcessor::tailSeconds() const
+{
+    // The output runs the latency behind the input, and the stretcher's windows smear the last of
+    // the input over a while longer: measured at two octaves down, up to 0.12 s at 44.1 kHz and
+    // above and up to 5300 samples at the lowest rates (0.66 s at 8 kHz). A fifth of a second, or
+    // 8192 samples where that is longer, covers both.
+    const auto rate = preparedRate.load();
+    const auto stretcherTailSeconds = juce::jmax (0.2, 8192.0 / rate);
+    return getLatencySamples() / rate + stretcherTailSeconds;
 }
 
 juce::AudioProcessorEditor* TrillbugPitchShifterAudioProcessor::createEditor()

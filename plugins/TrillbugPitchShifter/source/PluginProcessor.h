@@ -3,6 +3,7 @@
 #include "dsp/DriveFilterMixStage.h"
 #include "dsp/RubberBandR3PitchShifter.h"
 #include "dsp/ShifterDiagnostics.h"
+#include "frame/dsp/RelaxedAtomic.h"
 #include "frame/processor/PluginProcessor.h"
 #include "source/DiagnosticsPrinter.h"
 
@@ -33,6 +34,7 @@ private:
     void prepareProcessing (double sampleRate, int maximumBlockSize) override;
     void processAudio (juce::AudioBuffer<float>& buffer) override;
     void updateParameters() override;
+    double tailSeconds() const override;
 
     // Declared before the engine, which records into it, so that both outlive it; the printer's
     // last pass runs after the engine is gone.
@@ -41,6 +43,7 @@ private:
     DriveFilterMixStage driveFilterMix;
     std::unique_ptr<RubberBandR3PitchShifter> shifter; // made in every prepareToPlay
     juce::AudioBuffer<float> wet;
+    mg::RelaxedAtomic<double> preparedRate { 44100.0 };  // read by tailSeconds() on any thread
     const std::atomic<float>& pitch;
     const std::atomic<float>& formant;
     const std::atomic<float>& formantLink;

@@ -65,6 +65,12 @@ void WandrelPitchVibratoAudioProcessor::processAudio (juce::AudioBuffer<float>& 
     engine.process (buffer, static_cast<float> (vibratoTempo (getPlayHead())));
 }
 
+double WandrelPitchVibratoAudioProcessor::tailSeconds() const
+{
+    // The read position lags the input by up to the depth.
+    return parameterValue (vibratoID) / 1000.0 + shortTailSeconds;
+}
+
 juce::AudioProcessorEditor* WandrelPitchVibratoAudioProcessor::createEditor()
 {
     return new WandrelPitchVibratoAudioProcessorEditor (*this, apvts);

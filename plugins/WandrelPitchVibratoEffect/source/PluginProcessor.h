@@ -22,6 +22,7 @@ private:
     void prepareProcessing (double sampleRate, int maximumBlockSize) override;
     void processAudio (juce::AudioBuffer<float>& buffer) override;
     void updateParameters() override;
+    double tailSeconds() const override;
 
     VibratoEngine engine;
 

@@ -22,6 +22,7 @@ mg::PluginProcessor::ParameterLayout MGPluginAudioProcessor::createParameterLayo
 void MGPluginAudioProcessor::prepareProcessing (double sampleRate, int maximumBlockSize)
 {
     const auto rate = mg::usableSampleRate (sampleRate);
+    preparedRate = rate;
     degradePercent.prepare (rate, rampSeconds);
     ratios.assign ((size_t) maximumBlockSize, 1.0);
     degrader.prepare (maximumBlockSize, static_cast<int> (std::floor (rampSeconds * rate)));
@@ -48,6 +49,15 @@ void MGPluginAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
         ratios[(size_t) n] = (double) degradePercent.next() / 100.0;
 
     degrader.process (buffer, channels, ratios.data(), (double) degradePercent.destination() / 100.0);
+}
+
+double MGPluginAudioProcessor::tailSeconds() const
+{
+    // The interpolators lag the kept samples by a few of them, and a kept sample comes every
+    // 1 / ratio input samples.
+    constexpr double keptSamplesBehind = 8.0;
+    const auto ratio = juce::jmax (0.01, parameterValue (degradeID) / 100.0);
+    return keptSamplesBehind / ratio / preparedRate.load() + shortTailSeconds;
 }
 
 juce::AudioProcessorEditor* MGPluginAudioProcessor::createEditor()

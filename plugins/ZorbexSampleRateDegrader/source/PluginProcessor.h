@@ -22,6 +22,7 @@ private:
     void prepareProcessing (double sampleRate, int maximumBlockSize) override;
     void processAudio (juce::AudioBuffer<float>& buffer) override;
     void updateParameters() override;
+    double tailSeconds() const override;
 
     static constexpr double rampSeconds = 0.02;
 
@@ -29,6 +30,7 @@ private:
     mg::SmoothedTarget degradePercent { 100.0f };
     std::vector<double> ratios;  // one per sample frame of a block while the ratio glides
     RateDegrader degrader;
+    mg::RelaxedAtomic<double> preparedRate { 44100.0 };  // read by tailSeconds() on any thread
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MGPluginAudioProcessor)
 };
