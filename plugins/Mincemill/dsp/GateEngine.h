@@ -29,8 +29,8 @@ struct FadeRamp
     and run freely. Each cycle is a whole number of samples; the fraction of a sample by which its
     exact length exceeds that is carried into the next cycle, which is one sample longer whenever the
     fractions add up to one, so the cycles keep the tempo's beat however long the host plays. While
-    the host is stopped the signal passes unchanged and the gate waits at the
-    start of a cycle. A new tempo or note value takes effect at the next cycle start.
+    the host is stopped the signal passes unchanged and the gate waits at the start of a cycle. A
+    new tempo or note value takes effect at the next cycle start.
 
     Even channels share one pair of fades and odd channels the other, so both channels of a stereo
     signal follow the same envelope. */

@@ -314,3 +314,32 @@ TEST (GateEngine, TenMinutesOfCyclesKeepTheExactLength)
         EXPECT_GE (checked, 3);
     }
 }
+
+TEST (GateEngine, BlocksCutAnywhereGiveTheSameGate)
+{
+    // Cycles with fractions (1/64 at 44.1 kHz, then at 133 bpm, then 1/32 T), some shorter than a
+    // block, in blocks of 512 and in random blocks of 1 to 2048, the host changing tempo and note
+    // value at the same samples in both: the same gate to the sample.
+    constexpr int total = 300000, tempoChange = 100000, noteChange = 200000;
+    const auto gated = [] (const std::function<int()>& nextLength)
+    {
+        auto gate = preparedGate (44100.0, sixtyFourth);
+        auto signal = mg::test::noiseSignal (2, total, 0.8f, 3);
+        auto bpm = 120.0f;
+        for (int start = 0; start < total;)
+        {
+            const auto next = start < tempoChange ? tempoChange : start < noteChange ? noteChange : total;
+            juce::AudioBuffer<float> block (signal.getArrayOfWritePointers(), 2, start, std::min (nextLength(), next - start));
+            gate.process (block, bpm, true);
+            start += block.getNumSamples();
+            bpm = start < tempoChange ? 120.0f : 133.0f;
+            gate.rateIndex = start < noteChange ? sixtyFourth : 3;
+        }
+        return signal;
+    };
+
+    juce::Random random (5);
+    const auto even = gated ([] { return 512; });
+    const auto cut = gated ([&] { return 1 + random.nextInt (2048); });
+    EXPECT_EQ (mg::test::firstDifference (cut, even), -1);
+}

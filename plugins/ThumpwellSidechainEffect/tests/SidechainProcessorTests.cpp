@@ -281,3 +281,33 @@ TEST (SidechainProcessor, TenMinutesOfCyclesKeepTheExactLength)
         EXPECT_GE (checked, 3);
     }
 }
+
+TEST (SidechainProcessor, BlocksCutAnywhereGiveTheSameOutput)
+{
+    // The curve at 48 kHz, its tempo then its rate changed by the host at the same samples, in blocks
+    // of 512 and in random blocks of 1 to 2048: the same output to the sample.
+    constexpr int total = 150000, tempoChange = 50000, rateChange = 100000;
+    const auto render = [] (const std::function<int()>& nextLength)
+    {
+        auto sidechain = preparedSidechain (48000.0, 2048);
+        FixedPlayHead head;
+        sidechain->setPlayHead (&head);
+        auto signal = noiseSignal (2, total, 0.8f, 7);
+        for (int start = 0; start < total;)
+        {
+            const auto next = start < tempoChange ? tempoChange : start < rateChange ? rateChange : total;
+            juce::AudioBuffer<float> block (signal.getArrayOfWritePointers(), 2, start, std::min (nextLength(), next - start));
+            process (*sidechain, block);
+            start += block.getNumSamples();
+            head.bpm = start < tempoChange ? 120.0 : 133.0;
+            if (start == rateChange)
+                setParameter (*sidechain, "rate", 2.0f);
+        }
+        return signal;
+    };
+
+    juce::Random random (5);
+    const auto even = render ([] { return 512; });
+    const auto cut = render ([&] { return 1 + random.nextInt (2048); });
+    EXPECT_EQ (firstDifference (cut, even), -1);
+}

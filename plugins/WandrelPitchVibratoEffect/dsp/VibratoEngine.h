@@ -46,6 +46,6 @@ struct VibratoEngine
     juce::AudioBuffer<float> delayBuffer;
     int writePos = 0;
     int bufferLength = 0;
-    double phase = 0.0;     // radians, within [0, 2 pi]
+    double phase = 0.0;     // radians
     std::array<double, numNotes> noteBeats {};
 };
