@@ -265,10 +265,10 @@ TEST (GateEngine, TenMinutesOfCyclesKeepTheExactLength)
     // the fractions add up, so the k-th cycle still starts within a sample of k exact lengths.
     struct Case { double sampleRate; int rateIndex; float bpm; double exactPeriod; };
     const std::vector<Case> cases {
-        { 44100.0, 7, 120.0f, 5512.5 },                         // "1/16"
+        { 44100.0, 7, 120.0f, 5512.5 },                             // "1/16"
         { 48000.0, 7, 120.0f, 6000.0 },
-        { 48000.0, 10, 130.0f, 0.5 * 60.0 / 130.0 * 48000.0 },  // "1/8": 11076.92...
-        { 48000.0, 6, 120.0f, 60.0 / 120.0 / 6.0 * 48000.0 },   // "1/16 T": 4000, from a third
+        { 48000.0, eighth, 130.0f, 0.5 * 60.0 / 130.0 * 48000.0 },  // 11076.92...
+        { 48000.0, 6, 120.0f, 60.0 / 120.0 / 6.0 * 48000.0 },       // "1/16 T": 4000, from a third
     };
 
     for (const auto& c : cases)
@@ -333,7 +333,7 @@ TEST (GateEngine, BlocksCutAnywhereGiveTheSameGate)
             gate.process (block, bpm, true);
             start += block.getNumSamples();
             bpm = start < tempoChange ? 120.0f : 133.0f;
-            gate.rateIndex = start < noteChange ? sixtyFourth : 3;
+            gate.rateIndex = start < noteChange ? sixtyFourth : 3;    // "1/32 T"
         }
         return signal;
     };
