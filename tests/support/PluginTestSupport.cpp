@@ -86,6 +86,18 @@ bool allFinite (const juce::AudioBuffer<float>& buffer)
     return true;
 }
 
+int firstDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    if (a.getNumChannels() != b.getNumChannels() || a.getNumSamples() != b.getNumSamples())
+        return 0;
+
+    for (int n = 0; n < a.getNumSamples(); ++n)
+        for (int c = 0; c < a.getNumChannels(); ++c)
+            if (a.getSample (c, n) != b.getSample (c, n))
+                return n;
+    return -1;
+}
+
 float peak (const juce::AudioBuffer<float>& buffer, int startSample)
 {
     float result = 0;

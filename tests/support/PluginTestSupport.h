@@ -50,6 +50,10 @@ bool allFinite (const juce::AudioBuffer<float>& buffer);
 float peak (const juce::AudioBuffer<float>& buffer, int startSample = 0);
 float rms (const juce::AudioBuffer<float>& buffer, int channel, int startSample = 0);
 
+/** The first sample frame at which two buffers differ on any channel, bit for bit; -1 when they are
+    the same, 0 when their channel counts or lengths differ. */
+int firstDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b);
+
 /** The parameter with the given ID (nullptr when there is none). */
 juce::RangedAudioParameter* findParameter (juce::AudioProcessor& processor, const juce::String& id);
 

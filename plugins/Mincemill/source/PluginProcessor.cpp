@@ -62,10 +62,8 @@ void MincemillAudioProcessor::updateParameters()
 
 void MincemillAudioProcessor::processAudio (juce::AudioBuffer<float>& buffer)
 {
-    // A finite tempo beyond the float range would not convert; the gate treats the largest float,
-    // like every tempo too fast for a whole-sample cycle, as 120 bpm.
-    const auto tempo = static_cast<float> (juce::jmin (mg::hostTempo (getPlayHead()),
-                                                       static_cast<double> (std::numeric_limits<float>::max())));
+    // The gate treats a tempo too fast for a whole-sample cycle as 120 bpm.
+    const auto tempo = mg::hostTempo (getPlayHead());
     const auto numChannels = juce::jmin (buffer.getNumChannels(), getTotalNumOutputChannels(), wet.getNumChannels());
     const auto numSamples = buffer.getNumSamples();
 

@@ -73,14 +73,17 @@ TEST (GateEngine, OneCycleSampleBySample)
 
 TEST (GateEngine, CycleLengthsFollowTempoNoteAndRate)
 {
-    struct Case { double sampleRate; int rateIndex; float bpm; int period, openHalf; };
+    // A cycle is whole samples; the fraction its exact length leaves over is carried into the next,
+    // which is a sample longer whenever the fractions add up to one.
+    struct Case { double sampleRate; int rateIndex; float bpm; int period, nextPeriod, openHalf; };
     const std::vector<Case> cases {
-        { 44100.0, eighth, 120.0f, 11025, 5512 },
-        { 44100.0, eighth, 130.0f, 10176, 5088 },              // 10176.92, truncated
-        { 48000.0, twoBars, 120.0f, 192000, 96000 },
-        { 44100.0, sixtyFourthTriplet, 240.0f, 459, 229 },     // shorter than its fades
-        { 44100.0, oneBar, 120.0f, 88200, 44100 },
-        { 96000.0, sixtyFourth, 120.0f, 3000, 1500 },
+        { 44100.0, eighth, 120.0f, 11025, 11025, 5512 },
+        { 44100.0, eighth, 130.0f, 10176, 10177, 5088 },           // 10176.92: .92 left, then 1.85
+        { 48000.0, twoBars, 120.0f, 192000, 192000, 96000 },
+        { 44100.0, sixtyFourthTriplet, 240.0f, 460, 459, 230 },    // 459.375 after 918.75 at 120 bpm;
+                                                                   // shorter than its fades
+        { 44100.0, oneBar, 120.0f, 88200, 88200, 44100 },
+        { 96000.0, sixtyFourth, 120.0f, 3000, 3000, 1500 },
     };
 
     for (const auto& c : cases)
@@ -98,7 +101,7 @@ TEST (GateEngine, CycleLengthsFollowTempoNoteAndRate)
         ASSERT_GE (starts.size(), 3u);
         EXPECT_EQ (starts[0], firstPeriod);
         EXPECT_EQ (starts[1] - starts[0], c.period);
-        EXPECT_EQ (starts[2] - starts[1], c.period);
+        EXPECT_EQ (starts[2] - starts[1], c.nextPeriod);
 
         const std::vector<float> secondCycle (gains.begin() + starts[0], gains.end());
         EXPECT_EQ (firstClosedSample (secondCycle), c.openHalf);
@@ -254,4 +257,89 @@ TEST (GateEngine, ProcessesWithoutAllocating)
         gate.process (block, round % 7 == 0 ? std::numeric_limits<float>::quiet_NaN() : 60.0f + (float) round, round % 5 != 0);
     }
     EXPECT_EQ (allocations.count(), 0u);
+}
+
+TEST (GateEngine, TenMinutesOfCyclesKeepTheExactLength)
+{
+    // Playback from the first sample for ten minutes: every cycle is whole samples, one longer where
+    // the fractions add up, so the k-th cycle still starts within a sample of k exact lengths.
+    struct Case { double sampleRate; int rateIndex; float bpm; double exactPeriod; };
+    const std::vector<Case> cases {
+        { 44100.0, 7, 120.0f, 5512.5 },                             // "1/16"
+        { 48000.0, 7, 120.0f, 6000.0 },
+        { 48000.0, eighth, 130.0f, 0.5 * 60.0 / 130.0 * 48000.0 },  // 11076.92...
+        { 48000.0, 6, 120.0f, 60.0 / 120.0 / 6.0 * 48000.0 },       // "1/16 T": 4000, from a third
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.bpm) + " bpm, note " + juce::String (c.rateIndex) + ", " + juce::String (c.sampleRate));
+
+        // A host that has played at this tempo before: the first cycle already has its length.
+        auto gate = preparedGate (c.sampleRate, c.rateIndex);
+        envelope (gate, 1, c.bpm);
+        envelope (gate, 1, c.bpm, 512, false);
+
+        const auto total = (juce::int64) (600.0 * c.sampleRate);
+        const auto lastCycles = (juce::int64) (4.0 * c.exactPeriod);
+        juce::AudioBuffer<float> block (1, 8192);
+        float previous = 1.0f;
+        juce::int64 cycle = 0, checked = 0;
+        for (juce::int64 done = 0; done < total;)
+        {
+            const auto length = (int) std::min<juce::int64> (block.getNumSamples(), total - done);
+            juce::AudioBuffer<float> view (block.getArrayOfWritePointers(), 1, length);
+            juce::FloatVectorOperations::fill (view.getWritePointer (0), 1.0f, length);
+            gate.process (view, c.bpm, true);
+
+            // A cycle starts on a silent sample that the fade-in's first step follows; the k-th
+            // (from 0) is counted and compared at the end.
+            for (int i = 0; i < length; ++i)
+            {
+                const auto gain = view.getSample (0, i);
+                const auto n = done + i - 1;
+                if (previous == 0.0f && gain > 0.0f)
+                {
+                    if (n >= total - lastCycles)
+                    {
+                        EXPECT_NEAR ((double) n, (double) cycle * c.exactPeriod, 1.0) << "cycle " << cycle;
+                        ++checked;
+                    }
+                    ++cycle;
+                }
+                previous = gain;
+            }
+            done += length;
+        }
+        EXPECT_GE (checked, 3);
+    }
+}
+
+TEST (GateEngine, BlocksCutAnywhereGiveTheSameGate)
+{
+    // Cycles with fractions (1/64 at 44.1 kHz, then at 133 bpm, then 1/32 T), some shorter than a
+    // block, in blocks of 512 and in random blocks of 1 to 2048, the host changing tempo and note
+    // value at the same samples in both: the same gate to the sample.
+    constexpr int total = 300000, tempoChange = 100000, noteChange = 200000;
+    const auto gated = [] (const std::function<int()>& nextLength)
+    {
+        auto gate = preparedGate (44100.0, sixtyFourth);
+        auto signal = mg::test::noiseSignal (2, total, 0.8f, 3);
+        auto bpm = 120.0f;
+        for (int start = 0; start < total;)
+        {
+            const auto next = start < tempoChange ? tempoChange : start < noteChange ? noteChange : total;
+            juce::AudioBuffer<float> block (signal.getArrayOfWritePointers(), 2, start, std::min (nextLength(), next - start));
+            gate.process (block, bpm, true);
+            start += block.getNumSamples();
+            bpm = start < tempoChange ? 120.0f : 133.0f;
+            gate.rateIndex = start < noteChange ? sixtyFourth : 3;    // "1/32 T"
+        }
+        return signal;
+    };
+
+    juce::Random random (5);
+    const auto even = gated ([] { return 512; });
+    const auto cut = gated ([&] { return 1 + random.nextInt (2048); });
+    EXPECT_EQ (mg::test::firstDifference (cut, even), -1);
 }

@@ -15,12 +15,12 @@ void loadShapeTable (juce::AudioFormatManager& formats, const void* data, size_t
     reader->read (&table, 0, frames, 0, true, true);
 }
 
-float shapeGainAt (const juce::AudioBuffer<float>& table, float position) noexcept
+float shapeGainAt (const juce::AudioBuffer<float>& table, double position) noexcept
 {
     const auto frames = table.getNumSamples();
     const auto* gains = table.getReadPointer (0);
     const auto k = juce::jlimit (0, frames - 1, (int) position);
     const auto next = k + 1 < frames ? k + 1 : 0;
-    const auto t = position - (float) k;
+    const auto t = static_cast<float> (position - (double) k);
     return (1.0f - t) * gains[k] + t * gains[next];
 }

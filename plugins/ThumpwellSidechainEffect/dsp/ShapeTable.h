@@ -8,4 +8,4 @@ void loadShapeTable (juce::AudioFormatManager& formats, const void* data, size_t
 
 /** The table's channel 0 at a fractional frame position in [0, frames), linearly interpolated towards
     the next frame (the last frame interpolates towards frame 0). */
-float shapeGainAt (const juce::AudioBuffer<float>& table, float position) noexcept;
+float shapeGainAt (const juce::AudioBuffer<float>& table, double position) noexcept;

@@ -115,7 +115,7 @@ void MGPluginAudioProcessor::applyCurve (int channels, int numSamples, double bp
     if (table.getNumSamples() == 0 || table.getNumChannels() == 0)
         return;
 
-    const auto frames = (float) table.getNumSamples();
+    const auto frames = (double) table.getNumSamples();
     const auto step = CurvePhase::increment (frames, CurvePhase::cycleSeconds (bpm, rate), getSampleRate());
 
     if (! phaseStarted)

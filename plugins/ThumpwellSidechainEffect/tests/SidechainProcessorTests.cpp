@@ -219,3 +219,95 @@ TEST (SidechainProcessor, PreparingAgainKeepsThePhaseAndHistories)
     EXPECT_FLOAT_EQ (sidechain->gainHistory().newest (255), sidechain->shapeTable (0).getSample (0, 2000));
     EXPECT_EQ (sidechain->inputHistory().newest (1255), 1.0f);
 }
+
+TEST (SidechainProcessor, TenMinutesOfCyclesKeepTheExactLength)
+{
+    // Playback from the first sample for ten minutes: the k-th cycle still ends within a sample of
+    // k exact cycle lengths. The end of a cycle is found where the curve's final fall crosses a
+    // level, a known fraction of the cycle before the table wraps.
+    struct Case { double sampleRate, bpm, cycleSamples; };
+    const std::vector<Case> cases {
+        { 44100.0, 120.0, 22050.0 },                  // "1/4", the default: one beat
+        { 48000.0, 120.0, 24000.0 },
+        { 48000.0, 130.0, 60.0 / 130.0 * 48000.0 },   // 22153.85
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.bpm) + " bpm at " + juce::String (c.sampleRate));
+        constexpr int blockSize = 8192;
+        auto sidechain = preparedSidechain (c.sampleRate, blockSize, { 1, 1 });
+        FixedPlayHead playing;
+        playing.bpm = c.bpm;
+        sidechain->setPlayHead (&playing);
+
+        // Where the final fall of the table crosses the level, in frames.
+        constexpr float level = 0.7f;
+        const auto& table = sidechain->shapeTable (0);
+        const auto frames = table.getNumSamples();
+        auto j = frames - 1;
+        while (j > 0 && ! (table.getSample (0, j - 1) >= level && table.getSample (0, j) < level))
+            --j;
+        ASSERT_GT (j, frames * 9 / 10);
+        const auto a = table.getSample (0, j - 1), b = table.getSample (0, j);
+        const auto crossingFrame = (double) (j - 1) + (double) ((a - level) / (a - b));
+        const auto crossingInCycle = crossingFrame / (double) frames * c.cycleSamples;
+
+        const auto total = (juce::int64) (600.0 * c.sampleRate);
+        juce::AudioBuffer<float> block (1, blockSize);
+        float previous = 0.0f;   // the curve starts below the level
+        juce::int64 cycle = 0, checked = 0;
+        for (juce::int64 done = 0; done < total; done += blockSize)
+        {
+            juce::FloatVectorOperations::fill (block.getWritePointer (0), 1.0f, blockSize);
+            process (*sidechain, block);
+
+            for (int i = 0; i < blockSize; ++i)
+            {
+                const auto gain = sidechain->gainHistory().newest (blockSize - 1 - i);
+                if (previous >= level && gain < level)
+                {
+                    const auto crossing = (double) (done + i - 1) + (double) ((previous - level) / (previous - gain));
+                    if (done + blockSize >= total - (juce::int64) (4.0 * c.cycleSamples))
+                    {
+                        EXPECT_NEAR (crossing, (double) cycle * c.cycleSamples + crossingInCycle, 1.0) << "cycle " << cycle;
+                        ++checked;
+                    }
+                    ++cycle;
+                }
+                previous = gain;
+            }
+        }
+        EXPECT_GE (checked, 3);
+    }
+}
+
+TEST (SidechainProcessor, BlocksCutAnywhereGiveTheSameOutput)
+{
+    // The curve at 48 kHz, its tempo then its rate changed by the host at the same samples, in blocks
+    // of 512 and in random blocks of 1 to 2048: the same output to the sample.
+    constexpr int total = 150000, tempoChange = 50000, rateChange = 100000;
+    const auto render = [] (const std::function<int()>& nextLength)
+    {
+        auto sidechain = preparedSidechain (48000.0, 2048);
+        FixedPlayHead head;
+        sidechain->setPlayHead (&head);
+        auto signal = noiseSignal (2, total, 0.8f, 7);
+        for (int start = 0; start < total;)
+        {
+            const auto next = start < tempoChange ? tempoChange : start < rateChange ? rateChange : total;
+            juce::AudioBuffer<float> block (signal.getArrayOfWritePointers(), 2, start, std::min (nextLength(), next - start));
+            process (*sidechain, block);
+            start += block.getNumSamples();
+            head.bpm = start < tempoChange ? 120.0 : 133.0;
+            if (start == rateChange)
+                setParameter (*sidechain, "rate", 2.0f);
+        }
+        return signal;
+    };
+
+    juce::Random random (5);
+    const auto even = render ([] { return 512; });
+    const auto cut = render ([&] { return 1 + random.nextInt (2048); });
+    EXPECT_EQ (firstDifference (cut, even), -1);
+}

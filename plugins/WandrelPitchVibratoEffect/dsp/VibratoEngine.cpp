@@ -5,13 +5,13 @@
 
 namespace
 {
-    constexpr float twoPi = 6.2831855f;
+    constexpr double twoPi = juce::MathConstants<double>::twoPi;
 }
 
 VibratoEngine::VibratoEngine()
 {
     for (int i = 0; i < numNotes; ++i)
-        noteBeats[(size_t) i] = static_cast<float> (mg::NoteLengths::inQuarterNotes (i));
+        noteBeats[(size_t) i] = mg::NoteLengths::inQuarterNotes (i);
 }
 
 void VibratoEngine::prepare (double newSampleRate, int maximumBlockSize, int numChannels)
@@ -21,22 +21,22 @@ void VibratoEngine::prepare (double newSampleRate, int maximumBlockSize, int num
     delayBuffer.setSize (juce::jmax (1, numChannels), bufferLength);
     delayBuffer.clear();
     writePos = 0;
-    phase = 0.0f;
+    phase = 0.0;
 
     for (auto* value : { &depthMs, &speedHz, &mixPercent })
         value->prepare (newSampleRate, 0.02);
 }
 
-float VibratoEngine::noteRateHz (float bpm) const noexcept
+double VibratoEngine::noteRateHz (double bpm) const noexcept
 {
-    if (! (std::isfinite (bpm) && bpm > 0.0f))
-        bpm = 120.0f;
+    if (! (std::isfinite (bpm) && bpm > 0.0))
+        bpm = 120.0;
 
     const auto note = juce::jlimit (0, numNotes - 1, static_cast<int> (syncedIndex));
-    return 1.0f / ((60.0f / bpm) * noteBeats[(size_t) note]);
+    return 1.0 / ((60.0 / bpm) * noteBeats[(size_t) note]);
 }
 
-void VibratoEngine::process (juce::AudioBuffer<float>& buffer, float bpm) noexcept
+void VibratoEngine::process (juce::AudioBuffer<float>& buffer, double bpm) noexcept
 {
     const auto numChannels = juce::jmin (buffer.getNumChannels(), delayBuffer.getNumChannels());
     const auto numSamples = buffer.getNumSamples();
@@ -48,14 +48,15 @@ void VibratoEngine::process (juce::AudioBuffer<float>& buffer, float bpm) noexce
 
     // A synchronised rate is taken once per block; a free one glides with its parameter.
     const auto synced = syncValue >= 0.5f;
-    const auto syncedIncrement = juce::jlimit (minRateHz, maxRateHz, noteRateHz (bpm)) * twoPi / sampleRate;
+    const auto radiansPerHz = twoPi / static_cast<double> (sampleRate);
+    const auto syncedIncrement = juce::jlimit ((double) minRateHz, (double) maxRateHz, noteRateHz (bpm)) * radiansPerHz;
     const auto maxDelay = static_cast<float> (bufferLength - 2);
 
     for (int n = 0; n < numSamples; ++n)
     {
         const auto freeRate = speedHz.next(); // stepped in sync too: it is where its parameter is when sync goes off
-        const auto increment = synced ? syncedIncrement : juce::jlimit (minRateHz, maxRateHz, freeRate) * twoPi / sampleRate;
-        const auto sweep = ((std::sin (phase) + 1.0f) * 0.5f * depthMs.next()) / 1000.0f * sampleRate;
+        const auto increment = synced ? syncedIncrement : (double) juce::jlimit (minRateHz, maxRateHz, freeRate) * radiansPerHz;
+        const auto sweep = ((std::sin (static_cast<float> (phase)) + 1.0f) * 0.5f * depthMs.next()) / 1000.0f * sampleRate;
         const auto delay = juce::jlimit (0.0f, maxDelay, sweep);
 
         // The read position writePos - delay, split into a slot and a fraction before it is wrapped

@@ -9,6 +9,9 @@
     read back at a delay that a sine oscillator sweeps between 0 and the depth, so the pitch of the
     delayed signal rises and falls. The rate is free, in Hz, or one cycle per note length at the
     host's tempo. All channels share the read position, the oscillator and the write position.
+    The oscillator's phase and step are kept in double precision, so that a synchronised sweep
+    keeps the note length however long the song plays (single-precision rounding of every step
+    moved it off the beat by tens of milliseconds within minutes).
 
     The depth, the mix and the free rate glide over 20 ms, one step per sample frame, so a depth
     change moves the read position continuously; a value set before prepare() is where the engine
@@ -25,11 +28,11 @@ struct VibratoEngine
     void prepare (double newSampleRate, int maximumBlockSize, int numChannels);
 
     /** One oscillator cycle per note length of "speedSynced" at this tempo (120 bpm when it is not above 0). */
-    float noteRateHz (float bpm) const noexcept;
+    double noteRateHz (double bpm) const noexcept;
 
     /** Processes the block in place. Before prepare() (an empty ring) the audio passes unchanged;
         channels beyond the prepared ones are left as they are. */
-    void process (juce::AudioBuffer<float>& buffer, float bpm) noexcept;
+    void process (juce::AudioBuffer<float>& buffer, double bpm) noexcept;
 
     float sampleRate = 44100.0f;
 
@@ -43,6 +46,6 @@ struct VibratoEngine
     juce::AudioBuffer<float> delayBuffer;
     int writePos = 0;
     int bufferLength = 0;
-    float phase = 0.0f;
-    std::array<float, numNotes> noteBeats {};
+    double phase = 0.0;     // radians
+    std::array<double, numNotes> noteBeats {};
 };

@@ -62,7 +62,7 @@ void WandrelPitchVibratoAudioProcessor::processAudio (juce::AudioBuffer<float>& 
     if (getTotalNumInputChannels() == 1 && getTotalNumOutputChannels() == 2 && buffer.getNumChannels() >= 2)
         buffer.copyFrom (1, 0, buffer, 0, 0, buffer.getNumSamples());
 
-    engine.process (buffer, static_cast<float> (vibratoTempo (getPlayHead())));
+    engine.process (buffer, vibratoTempo (getPlayHead()));
 }
 
 double WandrelPitchVibratoAudioProcessor::tailSeconds() const

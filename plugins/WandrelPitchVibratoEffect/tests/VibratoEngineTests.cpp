@@ -80,3 +80,31 @@ TEST (VibratoEngine, ReadJustBehindTheWriteAtTheRingStart)
     // Between the last sample of the lap and the new one, almost all of it the new one.
     EXPECT_NEAR (next.getSample (0, 0), 0.75f, 1.0e-3f);
 }
+
+TEST (VibratoEngine, TenMinutesOfSynchronisedCyclesKeepTheExactLength)
+{
+    // Ten minutes of "1/4": the oscillator is where k cycles of the exact note length put it, to
+    // within a sample, so the sweep still starts its cycles on the beat it started on.
+    struct Case { double sampleRate; float bpm; };
+    for (const auto& c : { Case { 44100.0, 120.0f }, Case { 48000.0, 120.0f }, Case { 48000.0, 130.0f } })
+    {
+        constexpr int blockSize = 8192;
+        VibratoEngine engine;
+        engine.prepare (c.sampleRate, blockSize, 1);
+
+        const auto total = (juce::int64) (600.0 * c.sampleRate);
+        const auto cycleSamples = 60.0 / (double) c.bpm * c.sampleRate;
+        juce::AudioBuffer<float> block (1, blockSize);
+        block.clear();
+        juce::int64 done = 0;
+        for (; done + blockSize <= total; done += blockSize)
+            engine.process (block, c.bpm);
+
+        // How far the oscillator is from where the exact cycles put it, in samples of its step.
+        const auto cycles = (double) done / cycleSamples;
+        const auto expected = (cycles - std::floor (cycles)) * juce::MathConstants<double>::twoPi;
+        const auto apart = std::remainder ((double) engine.phase - expected, juce::MathConstants<double>::twoPi);
+        EXPECT_NEAR (apart / juce::MathConstants<double>::twoPi * cycleSamples, 0.0, 1.0)
+            << c.bpm << " bpm at " << c.sampleRate << " Hz, after " << done << " samples";
+    }
+}
