@@ -19,20 +19,20 @@ void BassExciter::prepare (const juce::dsp::ProcessSpec& spec)
     freq.prepare (sampleRate, 0.02);
 
     bands.sampleRate = static_cast<double> (sampleRate);
-    design.reset (freq.current(), bands);
+    glide.reset (freq.current(), bands);
     for (auto* filters : { &bands.bass, &bands.harmonics })
         for (auto& filter : *filters)
             filter.reset();
 }
 
-BassExciter::Design::Designs BassExciter::Bands::design (float frequency) const noexcept
+BassExciter::Glide::Designs BassExciter::Bands::design (float frequency) const noexcept
 {
     const auto bassBand = Designs::makeBandPass (sampleRate, mg::clampFilterFrequency (0.5 * static_cast<double> (frequency), sampleRate), bassQ);
     const auto harmonicBand = Designs::makeBandPass (sampleRate, mg::clampFilterFrequency (static_cast<double> (frequency), sampleRate), harmonicQ);
     return { mg::Biquad::normalised (bassBand), mg::Biquad::normalised (harmonicBand) };
 }
 
-void BassExciter::Bands::apply (size_t band, const Design::Coefficients& coefficients) noexcept
+void BassExciter::Bands::apply (size_t band, const Glide::Coefficients& coefficients) noexcept
 {
     for (auto& filter : band == 0 ? bass : harmonics)
         filter.setNormalised (coefficients);
@@ -49,7 +49,7 @@ void BassExciter::process (const juce::dsp::ProcessContextReplacing<float>& cont
     intensity.beginBlock();
     gain.beginBlock();
 
-    design.process (freq, block.getNumSamples(), bands, [&] (size_t i)
+    glide.process (freq, block.getNumSamples(), bands, [&] (size_t i)
     {
         // One step of each smoother per sample frame, shared by its channels.
         const auto amount = intensity.next() / 100.0f;

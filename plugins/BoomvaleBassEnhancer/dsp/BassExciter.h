@@ -28,17 +28,17 @@ public:
 
 private:
     /** The bass band (filter 0) and the harmonic band (filter 1), designed in double precision. */
-    using Design = mg::GlidingDesign<double, 2>;
+    using Glide = mg::GlidingDesign<double, 2>;
 
     struct Bands
     {
-        Design::Designs design (float frequency) const noexcept;
-        void apply (size_t band, const Design::Coefficients& coefficients) noexcept;
+        Glide::Designs design (float frequency) const noexcept;
+        void apply (size_t band, const Glide::Coefficients& coefficients) noexcept;
 
         double sampleRate = 44100.0;
         std::array<mg::Biquad, 2> bass, harmonics;  // even channels, odd channels
     };
 
     Bands bands;
-    Design design;
+    Glide glide;
 };

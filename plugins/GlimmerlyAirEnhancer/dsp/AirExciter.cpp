@@ -24,16 +24,16 @@ void AirExciter::prepare (const juce::dsp::ProcessSpec& spec)
     mg::prepareFilter (bands.highPass, Designs::makeHighPass (sampleRate, f, bandQ));
     mg::prepareFilter (bands.bandPass, Designs::makeBandPass (sampleRate, f, bandQ));
     bands.designScratch = Designs::makeHighPass (sampleRate, f, bandQ);
-    design.reset (freq.current(), bands);
+    glide.reset (freq.current(), bands);
 }
 
-AirExciter::Design::Designs AirExciter::Bands::design (float frequency) noexcept
+AirExciter::Glide::Designs AirExciter::Bands::design (float frequency) noexcept
 {
     const auto f = mg::clampFilterFrequency (frequency, sampleRate);
     const auto normalised = [this] (const std::array<float, 6>& values)
     {
         designScratch = values;
-        Design::Coefficients result;
+        Glide::Coefficients result;
         std::copy (designScratch.getRawCoefficients(), designScratch.getRawCoefficients() + result.size(), result.begin());
         return result;
     };
@@ -41,7 +41,7 @@ AirExciter::Design::Designs AirExciter::Bands::design (float frequency) noexcept
     return { normalised (Designs::makeHighPass (sampleRate, f, bandQ)), normalised (Designs::makeBandPass (sampleRate, f, bandQ)) };
 }
 
-void AirExciter::Bands::apply (size_t filter, const Design::Coefficients& coefficients) noexcept
+void AirExciter::Bands::apply (size_t filter, const Glide::Coefficients& coefficients) noexcept
 {
     auto& into = filter == 0 ? highPass : bandPass;
     std::copy (coefficients.begin(), coefficients.end(), into.coefficients->getRawCoefficients());
@@ -56,7 +56,7 @@ void AirExciter::process (const juce::dsp::ProcessContextReplacing<float>& conte
     air.beginBlock();
     gain.beginBlock();
 
-    design.process (freq, block.getNumSamples(), bands, [&] (size_t i)
+    glide.process (freq, block.getNumSamples(), bands, [&] (size_t i)
     {
         // One step of each smoother per sample frame, shared by its channels.
         const auto drive = mg::gainFromDecibels (air.next() / 100.0f * 24.0f);

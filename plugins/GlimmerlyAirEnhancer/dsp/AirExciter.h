@@ -25,13 +25,13 @@ public:
 
 private:
     /** The high-pass (filter 0) and the band-pass (filter 1). */
-    using Design = mg::GlidingDesign<float, 2>;
+    using Glide = mg::GlidingDesign<float, 2>;
 
     struct Bands
     {
         /** Through a coefficients object, so that the values are normalised exactly as the filters'. */
-        Design::Designs design (float frequency) noexcept;
-        void apply (size_t filter, const Design::Coefficients& coefficients) noexcept;
+        Glide::Designs design (float frequency) noexcept;
+        void apply (size_t filter, const Glide::Coefficients& coefficients) noexcept;
 
         float sampleRate = 44100.0f;
         juce::dsp::IIR::Filter<float> highPass;  // even channels
@@ -40,5 +40,5 @@ private:
     };
 
     Bands bands;
-    Design design;
+    Glide glide;
 };
