@@ -43,12 +43,13 @@ namespace
     constexpr int hostBlockSize = 512;
     constexpr double bpm = 120.0;
 
-    /** The continuous parameters jump to new values (normalised) at a sample: a glide of 20 ms
-        starts there. The points come at random gaps, some shorter than a glide. */
+    /** The parameters jump to new values (normalised) at a sample: the continuous ones start a glide
+        of 20 ms there, the switches and lists switch. The points come at random gaps, some shorter
+        than a glide. */
     struct Automation
     {
         int sample;
-        std::vector<float> values;  // one per continuous parameter, in the host's order
+        std::vector<float> values;  // one per parameter, in the host's order
     };
 
     std::vector<Automation> automationFor (int numParameters, int numSamples)
@@ -66,7 +67,7 @@ namespace
     }
 
     /** Plays the signal through a new instance, prepared for the largest block, with the transport
-        running from 0 and every continuous parameter but those `held` automated. `nextLength (start)`
+        running from 0 and every parameter but those `held` automated. `nextLength (start)`
         says how long the host would make the block that starts there; the block also ends at the next
         automation point. */
     juce::AudioBuffer<float> play (juce::AudioBuffer<float> signal, const std::vector<juce::String>& held,
@@ -78,21 +79,22 @@ namespace
         playing.bpm = bpm;
         plugin->setPlayHead (&playing);
 
-        std::vector<juce::AudioParameterFloat*> continuous;
-        for (auto* parameter : plugin->getParameters())
-            if (auto* value = dynamic_cast<juce::AudioParameterFloat*> (parameter))
-                continuous.push_back (value);
+        const auto& parameters = plugin->getParameters();
+        std::vector<size_t> automated;
+        for (size_t k = 0; k < (size_t) parameters.size(); ++k)
+            if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameters[(int) k]))
+                if (std::find (held.begin(), held.end(), ranged->getParameterID()) == held.end())
+                    automated.push_back (k);
 
-        const auto automation = automationFor ((int) continuous.size(), signal.getNumSamples());
+        const auto automation = automationFor (parameters.size(), signal.getNumSamples());
         auto point = automation.begin();
 
         for (int start = 0; start < signal.getNumSamples();)
         {
             if (point != automation.end() && point->sample == start)
             {
-                for (size_t k = 0; k < continuous.size(); ++k)
-                    if (std::find (held.begin(), held.end(), continuous[k]->getParameterID()) == held.end())
-                        continuous[k]->setValueNotifyingHost (point->values[k]);
+                for (const auto k : automated)
+                    parameters[(int) k]->setValueNotifyingHost (point->values[k]);
                 ++point;
             }
 
