@@ -41,33 +41,106 @@ private:
     Coefficients origin {}, step {};
 };
 
-/** Goes through a block for a filter whose frequency smoother was handed its target (beginBlock()).
-    At rest: `rest (frequency)`, then `frames (0, numSamples, false)`. While it glides: runs of
-    `interval` frames; a run within the ramp first steps the smoother over the run and calls
-    `aim (frequency reached, run length)`, a run after the ramp's end calls `rest (frequency)`; then
-    `frames (start, length, gliding)` processes the run. */
-template <typename Rest, typename Aim, typename Frames>
-void glideInRuns (SmoothedTarget& frequency, size_t numSamples, size_t interval, Rest&& rest, Aim&& aim, Frames&& frames)
+/** The coefficients of a set of second-order filters designed together for one frequency that
+    glides (a SmoothedTarget stepped once per frame). At rest the filters hold the exact design of the
+    frequency. While it moves, the frequency is stepped a run of `interval` frames at a time: at the
+    start of a run the filters are designed for the frequency reached at its end and each walks there
+    in equal steps, one per frame (CoefficientGlide).
+
+    The runs follow each other from where a glide starts, across block ends: a run that a block end
+    cuts goes on in the next block, so where the host cuts its blocks does not change the output. A
+    target handed over within a run takes effect at the run's end.
+
+    Holds no filter itself. `Filters` designs and holds them: `Designs design (float frequency)`
+    gives every filter's coefficients (b0, b1, b2, a1, a2 over a0) for a frequency, and
+    `apply (size_t filter, const Coefficients&)` writes one filter's; neither may allocate. */
+template <typename Value, size_t numFilters>
+class GlidingDesign
 {
-    if (! frequency.isRamping())
+public:
+    using Coefficients = std::array<Value, 5>;
+    using Designs = std::array<Coefficients, numFilters>;
+
+    static constexpr size_t interval = 16;
+
+    /** For prepare: ends any walk and writes the design of `frequency` into the filters. */
+    template <typename Filters>
+    void reset (float frequency, Filters& filters)
     {
-        rest (frequency.current());
-        frames ((size_t) 0, numSamples, false);
-        return;
+        framesLeft = 0;
+        designedFrequency = -1.0f;
+        rest (frequency, filters);
     }
 
-    for (size_t start = 0; start < numSamples; start += interval)
+    /** Goes through a block of `numSamples` frames, after frequency.beginBlock(): writes into the
+        filters the coefficients each frame needs and then calls `frame (size_t index)` to process
+        that frame. */
+    template <typename Filters, typename Frame>
+    void process (SmoothedTarget& frequency, size_t numSamples, Filters& filters, Frame&& frame)
     {
-        const auto length = std::min (interval, numSamples - start);
-        const auto gliding = frequency.isRamping();
+        for (size_t i = 0; i < numSamples;)
+        {
+            if (framesLeft == 0)
+            {
+                if (! frequency.isRamping())
+                {
+                    rest (frequency.current(), filters);
+                    for (; i < numSamples; ++i)
+                        frame (i);
+                    return;
+                }
 
-        if (gliding)
-            aim (frequency.skip ((int) length), (int) length);
-        else
-            rest (frequency.current());
+                aim (filters.design (frequency.skip ((int) interval)));
+            }
 
-        frames (start, length, gliding);
+            for (const auto end = i + std::min (framesLeft, numSamples - i); i < end; ++i)
+            {
+                step (filters);
+                frame (i);
+            }
+        }
     }
-}
+
+private:
+    template <typename Filters>
+    void rest (float frequency, Filters& filters)
+    {
+        if (frequency == designedFrequency)
+            return;
+
+        designedFrequency = frequency;
+        written = filters.design (frequency);
+        for (size_t k = 0; k < numFilters; ++k)
+            filters.apply (k, written[k]);
+    }
+
+    void aim (const Designs& to) noexcept
+    {
+        for (size_t k = 0; k < numFilters; ++k)
+            walks[k].aim (written[k].data(), to[k], (int) interval);
+
+        framesTaken = 0;
+        framesLeft = interval;
+        designedFrequency = -1.0f;  // the exact design follows once the glide ends
+    }
+
+    template <typename Filters>
+    void step (Filters& filters)
+    {
+        for (size_t k = 0; k < numFilters; ++k)
+        {
+            walks[k].write (framesTaken, written[k].data());
+            filters.apply (k, written[k]);
+        }
+
+        ++framesTaken;
+        --framesLeft;
+    }
+
+    std::array<CoefficientGlide<Value, 5>, numFilters> walks;
+    Designs written {};  // what the filters hold
+    float designedFrequency = -1.0f;
+    size_t framesTaken = 0, framesLeft = 0;
+};
 
 } // namespace mg

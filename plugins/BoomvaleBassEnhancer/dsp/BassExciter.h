@@ -15,13 +15,10 @@ public:
     /** Ramps of 0.02 s with every smoother at its target, filters cleared and designed. */
     void prepare (const juce::dsp::ProcessSpec& spec);
 
-    /** Every smoother steps once per sample frame. While the frequency glides, the filters are
-        designed every `designInterval` frames for the frequency reached at the end of those frames
-        and their coefficients move there in equal steps, one per frame; the filter states stay. At
-        rest the filters hold the design of the frequency itself. */
+    /** Every smoother steps once per sample frame. While the frequency glides, both bands walk to
+        their designs in runs of frames (mg::GlidingDesign), the filter states stay; at rest the
+        filters hold the design of the frequency itself. */
     void process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept;
-
-    static constexpr int designInterval = 16;
 
     // Parameter values: the parameter update sets the targets on any thread, the smoothers take them
     // at the start of each block.
@@ -31,21 +28,18 @@ public:
     static constexpr double bassQ = 0.4, harmonicsQ = 0.3;
 
 private:
-    using Filters = std::array<mg::Biquad, 2>;  // even channels, odd channels
+    /** The bass band (filter 0) and the harmonic band (filter 1), designed in double precision. */
+    using Glide = mg::GlidingDesign<double, 2>;
 
-    using Glide = mg::CoefficientGlide<double, 5>;
+    struct Bands
+    {
+        Glide::Designs design (float frequency) const noexcept;
+        void apply (size_t band, const Glide::Coefficients& coefficients) noexcept;
 
-    /** The two bands' coefficients for `frequency`. */
-    struct Design { mg::Biquad::Normalised bass {}, harmonics {}; };
+        double sampleRate = 44100.0;
+        std::array<mg::Biquad, 2> bass, harmonics;  // even channels, odd channels
+    };
 
-    void designFilters (float frequency) noexcept;
-    Design designFor (float frequency) const noexcept;
-    void processFrames (const juce::dsp::AudioBlock<float>& block, size_t start, size_t length, bool gliding) noexcept;
-
-    float sampleRate = 44100.0f;
-    float designedFrequency = -1.0f;
-    Filters bassBand, harmonicBand;
-
-    // While the frequency glides: each band's walk to the design at the end of the current frames.
-    Glide bassGlide, harmonicGlide;
+    Bands bands;
+    Glide glide;
 };

@@ -12,83 +12,52 @@ namespace
 
 void AirExciter::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    sampleRate = mg::usableSampleRate (spec.sampleRate);
+    const auto sampleRate = mg::usableSampleRate (spec.sampleRate);
 
     air.prepare (sampleRate, 0.02);
     gain.prepare (sampleRate, 0.02);
     freq.prepare (sampleRate, 0.02);
 
+    // The first designs size the coefficient storage; later ones only overwrite it.
+    bands.sampleRate = sampleRate;
     const auto f = mg::clampFilterFrequency (freq.current(), sampleRate);
-    mg::prepareFilter (highPass, Designs::makeHighPass (sampleRate, f, bandQ));
-    mg::prepareFilter (bandPass, Designs::makeBandPass (sampleRate, f, bandQ));
-    designScratch = Designs::makeHighPass (sampleRate, f, bandQ);
-    designedFrequency = freq.current();
+    mg::prepareFilter (bands.highPass, Designs::makeHighPass (sampleRate, f, bandQ));
+    mg::prepareFilter (bands.bandPass, Designs::makeBandPass (sampleRate, f, bandQ));
+    bands.designScratch = Designs::makeHighPass (sampleRate, f, bandQ);
+    glide.reset (freq.current(), bands);
 }
 
-void AirExciter::designFilters (float frequency) noexcept
+AirExciter::Glide::Designs AirExciter::Bands::design (float frequency) noexcept
 {
-    if (frequency == designedFrequency)
-        return;
-
-    designedFrequency = frequency;
-    const auto f = mg::clampFilterFrequency (frequency, sampleRate);
-    mg::setCoefficients (highPass, Designs::makeHighPass (sampleRate, f, bandQ));
-    mg::setCoefficients (bandPass, Designs::makeBandPass (sampleRate, f, bandQ));
-}
-
-AirExciter::Design AirExciter::designFor (float frequency) noexcept
-{
-    // Through a coefficients object, so that the values are normalised exactly as the filters'.
     const auto f = mg::clampFilterFrequency (frequency, sampleRate);
     const auto normalised = [this] (const std::array<float, 6>& values)
     {
         designScratch = values;
-        Coefficients result;
-        std::copy (designScratch.getRawCoefficients(), designScratch.getRawCoefficients() + numCoefficients, result.begin());
+        Glide::Coefficients result;
+        std::copy (designScratch.getRawCoefficients(), designScratch.getRawCoefficients() + result.size(), result.begin());
         return result;
     };
 
     return { normalised (Designs::makeHighPass (sampleRate, f, bandQ)), normalised (Designs::makeBandPass (sampleRate, f, bandQ)) };
 }
 
+void AirExciter::Bands::apply (size_t filter, const Glide::Coefficients& coefficients) noexcept
+{
+    auto& into = filter == 0 ? highPass : bandPass;
+    std::copy (coefficients.begin(), coefficients.end(), into.coefficients->getRawCoefficients());
+}
+
 void AirExciter::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
 {
     const auto& block = context.getOutputBlock();
-    const auto numSamples = block.getNumSamples();
+    const auto numChannels = block.getNumChannels();
 
     freq.beginBlock();
     air.beginBlock();
     gain.beginBlock();
 
-    mg::glideInRuns (
-        freq, numSamples, designInterval,
-        [this] (float frequency) { designFilters (frequency); },
-        [this] (float reached, int length)
-        {
-            const auto target = designFor (reached);
-            highPassGlide.aim (highPass.coefficients->getRawCoefficients(), target.highPass, length);
-            bandPassGlide.aim (bandPass.coefficients->getRawCoefficients(), target.bandPass, length);
-            designedFrequency = -1.0f;  // the exact design follows once the glide ends
-        },
-        [this, &block] (size_t start, size_t length, bool gliding) { processFrames (block, start, length, gliding); });
-}
-
-void AirExciter::processFrames (const juce::dsp::AudioBlock<float>& block, size_t start, size_t length, bool gliding) noexcept
-{
-    const auto numChannels = block.getNumChannels();
-    auto* highPassValues = highPass.coefficients->getRawCoefficients();
-    auto* bandPassValues = bandPass.coefficients->getRawCoefficients();
-
-    for (size_t frame = 0; frame < length; ++frame)
+    glide.process (freq, block.getNumSamples(), bands, [&] (size_t i)
     {
-        const auto i = start + frame;
-
-        if (gliding)
-        {
-            highPassGlide.write (frame, highPassValues);
-            bandPassGlide.write (frame, bandPassValues);
-        }
-
         // One step of each smoother per sample frame, shared by its channels.
         const auto drive = mg::gainFromDecibels (air.next() / 100.0f * 24.0f);
         const auto g = gain.next();
@@ -98,10 +67,10 @@ void AirExciter::processFrames (const juce::dsp::AudioBlock<float>& block, size_
         for (size_t c = 0; c < numChannels; ++c)
         {
             const auto x = block.getSample ((int) c, (int) i);
-            const auto y = (c & 1) == 0 ? highPass.processSample (x) : bandPass.processSample (x);
+            const auto y = (c & 1) == 0 ? bands.highPass.processSample (x) : bands.bandPass.processSample (x);
             const auto m = shapeGain * mg::hardLimit (drive * mg::hardLimit (y));
             const auto added = mg::hardLimit (m * m * m * cubicGain + m * m + m);
             block.setSample ((int) c, (int) i, mg::cubicSoftClip (added + x));
         }
-    }
+    });
 }

@@ -14,35 +14,31 @@ public:
     /** Ramps of 0.02 s with every smoother at its target, filters cleared and designed. */
     void prepare (const juce::dsp::ProcessSpec& spec);
 
-    /** Every smoother steps once per sample frame. While the frequency glides, the filters are
-        designed every `designInterval` frames for the frequency reached at the end of those frames
-        and their coefficients move there in equal steps, one per frame; the filter states stay. At
-        rest the filters hold the design of the frequency itself. */
+    /** Every smoother steps once per sample frame. While the frequency glides, both filters walk to
+        their designs in runs of frames (mg::GlidingDesign), the filter states stay; at rest the
+        filters hold the design of the frequency itself. */
     void process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept;
-
-    static constexpr int designInterval = 16;
 
     // Parameter values: the parameter update sets the targets on any thread, the smoothers take them
     // at the start of each block.
     mg::SmoothedTarget air { 50.0f }, gain { 0.0f }, freq { 8000.0f };
 
 private:
-    static constexpr size_t numCoefficients = 5;  // b0, b1, b2, a1, a2 over a0, as the filters keep them
-    using Coefficients = std::array<float, numCoefficients>;
+    /** The high-pass (filter 0) and the band-pass (filter 1). */
+    using Glide = mg::GlidingDesign<float, 2>;
 
-    /** A band-pass and high-pass pair of coefficient sets. */
-    struct Design { Coefficients highPass {}, bandPass {}; };
+    struct Bands
+    {
+        /** Through a coefficients object, so that the values are normalised exactly as the filters'. */
+        Glide::Designs design (float frequency) noexcept;
+        void apply (size_t filter, const Glide::Coefficients& coefficients) noexcept;
 
-    void designFilters (float frequency) noexcept;
-    Design designFor (float frequency) noexcept;
-    void processFrames (const juce::dsp::AudioBlock<float>& block, size_t start, size_t length, bool gliding) noexcept;
+        float sampleRate = 44100.0f;
+        juce::dsp::IIR::Filter<float> highPass;  // even channels
+        juce::dsp::IIR::Filter<float> bandPass;  // odd channels
+        juce::dsp::IIR::Coefficients<float> designScratch;  // sized in prepare, reused for every design
+    };
 
-    float sampleRate = 44100.0f;
-    float designedFrequency = -1.0f;
-    juce::dsp::IIR::Filter<float> highPass;  // even channels
-    juce::dsp::IIR::Filter<float> bandPass;  // odd channels
-
-    // While the frequency glides: each filter's walk to the design at the end of the current frames.
-    mg::CoefficientGlide<float, numCoefficients> highPassGlide, bandPassGlide;
-    juce::dsp::IIR::Coefficients<float> designScratch;  // sized in prepare, reused for every design
+    Bands bands;
+    Glide glide;
 };

@@ -63,6 +63,10 @@ TEST (AirProcessor, FreqReadsAndWritesKilohertz)
         { "9500", 9500.0f }, { "9500 Hz", 9500.0f }, { "9500hz", 9500.0f }, { "9.5", 9500.0f },
         { "12345.6 HZ", 12345.6f }, { "15", 15000.0f }, { "99", 6000.0f }, { "20000", 15000.0f },
         { "1e999", 6000.0f }, { "1e37", 15000.0f },
+        // The unit typed wins over the number's size.
+        { "20 kHz", 15000.0f }, { "6000 Hz", 6000.0f }, { "9.5 Hz", 6000.0f }, { "12k", 12000.0f },
+        { "12 K", 12000.0f }, { "14.5hz", 6000.0f }, { "1e37 kHz", 15000.0f }, { "-1e37 Hz", 6000.0f },
+        { "1e999 Hz", 6000.0f }, { "k", 6000.0f },
     };
     for (const auto& c : typed)
         EXPECT_NEAR (freq->convertFrom0to1 (freq->getValueForText (c.text)), c.hertz, 0.01f) << "'" << c.text << "'";

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/FormantFilterEngine.h"
-#include <vector>
+#include "frame/dsp/SmoothedGain.h"
 
 /** The formant filter's whole signal path: input gain and soft clip, the formant engine on a wet
     copy, the mix with the dry copy, output gain and soft clip. Input, output and mix glide over
@@ -9,7 +9,7 @@
 class FormantFilterChain
 {
 public:
-    /** Sizes the working copies, prepares the engine and ends any ramp at the latest values. */
+    /** Sizes the wet copy, prepares the engine and ends any ramp at the latest values. */
     void prepare (double sampleRate, int maximumBlockSize, int numChannels);
 
     /** Processes the block in place (never longer than prepared). */
@@ -19,11 +19,10 @@ public:
 
     // Stage levels in decibels and the mix in per cent; their targets are written by the parameter
     // update on any thread.
-    mg::SmoothedTarget inputDb { 0.0f };
-    mg::SmoothedTarget outputDb { 0.0f };
+    mg::SmoothedGain inputDb { 0.0f };
+    mg::SmoothedGain outputDb { 0.0f };
     mg::SmoothedTarget mixPercent { 100.0f };
 
 private:
-    juce::AudioBuffer<float> dry, wet;
-    std::vector<float> inputGains, wetShares, outputGains; // one value per frame of the block
+    juce::AudioBuffer<float> wet;
 };

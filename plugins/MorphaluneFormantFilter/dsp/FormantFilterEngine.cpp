@@ -30,6 +30,7 @@ void FormantFilterEngine::prepare (double newSampleRate)
     }
 
     updateFilters();
+    framesToDesign = 0;
     for (auto& filters : bandPasses)
         filters.reset();
 }
@@ -133,55 +134,64 @@ void FormantFilterEngine::process (juce::AudioBuffer<float>& buffer, int numChan
     auto* const* channels = buffer.getArrayOfWritePointers();
     const auto numSamples = buffer.getNumSamples();
 
-    bool ramping = false;
     for (auto* value : { &width, &aAmount, &eeAmount, &uAmount })
-    {
         value->beginBlock();
-        ramping = ramping || value->isRamping();
-    }
 
     const auto heading = tableFrequencies (aAmount.destination() / 100.0f, eeAmount.destination() / 100.0f, uAmount.destination() / 100.0f);
     for (size_t k = 0; k < formantHz.size(); ++k)
     {
         formantHz[k].setTarget (heading[k]);
         formantHz[k].beginBlock();
-        ramping = ramping || formantHz[k].isRamping();
     }
 
-    // At rest, a new design only when a value was reached without a ramp; while a ramp runs, the
-    // filters follow every designInterval frames and the gains every frame.
-    if (! ramping && currentDesign() != designed)
-        updateFilters();
-
-    const auto step = ramping ? designInterval : chunkLength;
-    for (int start = 0; start < numSamples; start += step)
+    // The designs lie on a grid of designInterval frames that starts where the ramps start and runs
+    // on across block ends, so where the host cuts its blocks does not move them. While a ramp runs,
+    // the filters follow at every grid point and the gains every frame; at rest, a new design only
+    // when the values moved since the last one.
+    for (int start = 0; start < numSamples;)
     {
-        const auto length = juce::jmin (step, numSamples - start);
-
-        if (ramping)
+        if (framesToDesign == 0)
         {
-            updateFilters();
-            for (int i = 0; i < length; ++i)
+            if (! isRamping())
             {
-                width.next();
-                for (auto& frequency : formantHz)
-                    frequency.next();
-                const auto a = aAmount.next() / 100.0f, e = eeAmount.next() / 100.0f, u = uAmount.next() / 100.0f;
-                setGains (juce::jmax (a, e, u));
-                formantGains[(size_t) i] = formantGain;
-                sumGains[(size_t) i] = sumGain;
+                if (currentDesign() != designed)
+                    updateFilters();
+
+                for (; start < numSamples; start += chunkLength)
+                {
+                    const auto length = juce::jmin (chunkLength, numSamples - start);
+                    std::fill_n (formantGains.begin(), length, formantGain);
+                    std::fill_n (sumGains.begin(), length, sumGain);
+                    processChunk (channels, numChannels, start, length);
+                }
+                return;
             }
+
+            updateFilters();
+            framesToDesign = designInterval;
         }
-        else
+
+        const auto length = juce::jmin (framesToDesign, numSamples - start);
+        for (int i = 0; i < length; ++i)
         {
-            std::fill_n (formantGains.begin(), length, formantGain);
-            std::fill_n (sumGains.begin(), length, sumGain);
+            width.next();
+            for (auto& frequency : formantHz)
+                frequency.next();
+            const auto a = aAmount.next() / 100.0f, e = eeAmount.next() / 100.0f, u = uAmount.next() / 100.0f;
+            setGains (juce::jmax (a, e, u));
+            formantGains[(size_t) i] = formantGain;
+            sumGains[(size_t) i] = sumGain;
         }
 
         processChunk (channels, numChannels, start, length);
+        framesToDesign -= length;
+        start += length;
     }
+}
 
-    // The ramps may have ended within the block: the filters follow where they came to rest.
-    if (ramping && currentDesign() != designed)
-        updateFilters();
+bool FormantFilterEngine::isRamping() const noexcept
+{
+    const auto ramping = [] (const mg::SmoothedTarget& value) { return value.isRamping(); };
+    return std::any_of (formantHz.begin(), formantHz.end(), ramping)
+        || ramping (width) || ramping (aAmount) || ramping (eeAmount) || ramping (uAmount);
 }

@@ -13,8 +13,9 @@
     The vowel amounts and the width glide over 20 ms, one step per sample frame, and so do the
     formant frequencies, towards the mean of where the amounts are heading: the mean itself leaps
     where the amounts leave almost nothing (from A's table to the vowel that comes in). While they
-    move, the gains follow every frame and the filters are designed anew every 16 frames; once they
-    rest, the filters keep their coefficients until a value changes. */
+    move, the gains follow every frame and the filters are designed anew every 16 frames, on a grid
+    that starts with the ramps and runs on across blocks; once they rest, the filters keep their
+    coefficients until a value changes. */
 class FormantFilterEngine
 {
 public:
@@ -60,6 +61,7 @@ private:
     static Formants tableFrequencies (float a, float e, float u) noexcept;
 
     Design currentDesign() const noexcept;
+    bool isRamping() const noexcept;
     void design (const Design& values);
     void setGains (float strongestAmount) noexcept;
     float formantSum (size_t parity, float x) noexcept;
@@ -71,6 +73,7 @@ private:
     std::array<mg::SmoothedTarget, 3> formantHz;  // targets set on the audio thread, from the amounts
     float formantGain = 1.0f, sumGain = 1.0f;
     Design designed {};
+    int framesToDesign = 0;  // frames left until the next grid point; 0 at rest
     BandPasses::Lanes formantLevels;
     std::array<BandPasses, 2> bandPasses; // even channels, odd channels
 
