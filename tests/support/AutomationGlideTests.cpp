@@ -216,7 +216,8 @@ TEST (AutomationGlide, FirstPreparationStartsAtTheParameters)
 {
     // A fresh instance and one whose every parameter was handed over before the first preparation
     // (moved and set back, as a restored state or a host does) hold the same values: no glide may
-    // start from anywhere else, zero included, so both give the same tone from the first sample.
+    // start from anywhere else, zero included, so both give the same tone from the first sample
+    // (for a second past the plug-in's latency, so that the tone does come out, echoes included).
     auto fresh = createPlugin();
     auto handedOver = createPlugin();
     for (auto* parameter : handedOver->getParameters())
@@ -226,12 +227,14 @@ TEST (AutomationGlide, FirstPreparationStartsAtTheParameters)
         parameter->setValueNotifyingHost (value);
     }
 
-    auto freshTone = steadyTone (blockSize * 40), handedOverTone = freshTone;
-    for (auto [plugin, tone] : { std::pair { fresh.get(), &freshTone }, std::pair { handedOver.get(), &handedOverTone } })
-    {
-        prepare (*plugin, sampleRate, blockSize);
-        processInBlocks (*plugin, *tone, blockSize);
-    }
+    prepare (*fresh, sampleRate, blockSize);
+    prepare (*handedOver, sampleRate, blockSize);
+    ASSERT_EQ (fresh->getLatencySamples(), handedOver->getLatencySamples());
+
+    auto freshTone = steadyTone ((int) sampleRate + fresh->getLatencySamples()), handedOverTone = freshTone;
+    processInBlocks (*fresh, freshTone, blockSize);
+    processInBlocks (*handedOver, handedOverTone, blockSize);
+    ASSERT_GT (peak (freshTone, fresh->getLatencySamples()), 0.0f) << "no tone comes out";
 
     for (int c = 0; c < freshTone.getNumChannels(); ++c)
         for (int n = 0; n < freshTone.getNumSamples(); ++n)
