@@ -233,13 +233,14 @@ TEST (FrameHost, BusLayouts)
 TEST (FrameProcessing, OversizedBlocksPlayAsPreparedSizeOnes)
 {
     // A host that sends more than it announced must not make the plug-in read or write out of bounds,
-    // nor sound otherwise: mid-stream (past the latency and a delay's first echo), one block of five
-    // and a bit times the prepared size gives what the same audio in blocks of the prepared size
-    // gives, and so does everything after it.
+    // nor sound otherwise: mid-stream (past the latency and a delay's first echo, the host playing),
+    // one block of five and a bit times the prepared size gives what the same audio in blocks of the
+    // prepared size gives, and so does everything after it.
     constexpr int prepared = 256, oversized = prepared * 5 + 17;
+    FixedPlayHead playing;
 
     for (const Layout layout : { Layout { 1, 1 }, Layout { 2, 2 } })
-        for (juce::int64 seed : { 0, 5 })
+        for (juce::int64 seed : { 0, 4321 })
         {
             const auto where = layout.toString() + " settings " + juce::String (seed);
             juce::AudioBuffer<float> outputs[2];
@@ -253,6 +254,7 @@ TEST (FrameProcessing, OversizedBlocksPlayAsPreparedSizeOnes)
                     randomiseParameters (*plugin, random);
                 }
                 prepare (*plugin, 44100.0, prepared, layout);
+                plugin->setPlayHead (&playing);
 
                 auto silence = constantSignal (layout.outputs, prepared, 0.0f);
                 process (*plugin, silence);
@@ -276,6 +278,7 @@ TEST (FrameProcessing, OversizedBlocksPlayAsPreparedSizeOnes)
                         blockAt (start, juce::jmin (prepared, before + oversized - start));
                 for (int start = before + oversized; start < signal.getNumSamples(); start += prepared)
                     blockAt (start, prepared);
+                plugin->setPlayHead (nullptr);
             }
 
             ASSERT_TRUE (allFinite (outputs[0])) << where;
