@@ -442,7 +442,7 @@ TEST (FrameProcessing, RepreparationStartsOverAsAFreshInstance)
         auto silence = constantSignal (2, latency + (int) (0.2 * c.again.rate), 0.0f);
         processInBlocks (*reprepared(), silence, c.again.block);
         ASSERT_TRUE (allFinite (silence)) << where;
-        EXPECT_LE (peak (silence), 1.0e-6f) << where << ": silence in, " << juce::Decibels::gainToDecibels (peak (silence)) << " dBFS out";
+        EXPECT_LE (peak (silence), 1.0e-6f) << where << ": silence in, " << juce::String (juce::Decibels::gainToDecibels (peak (silence)), 1) << " dBFS out";
 
         // A signal for 0.6 s past the latency (a delay's echo included).
         auto fromFresh = noiseSignal (2, latency + (int) (0.6 * c.again.rate), 0.5f, 4), fromReprepared = fromFresh;
