@@ -34,6 +34,12 @@ juce::AudioProcessor::BusesProperties PluginProcessor::stereoBuses()
 void PluginProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
     preparedBlockSize = juce::jmax (1, samplesPerBlock);
+
+    // The parameters reach the processing state before it is prepared, so that every smoothed value
+    // the preparation sets up starts at its parameter (on the first preparation as on every later
+    // one, at any rate) instead of gliding there from its initial value; and again after it, for what
+    // the preparation resets or works out from the new rate.
+    updateParameters();
     prepareProcessing (sampleRate, preparedBlockSize);
     updateParameters();
 }

@@ -80,7 +80,8 @@ public:
     juce::AudioProcessorValueTreeState apvts;
 
 protected:
-    /** Prepares the processing state; updateParameters() follows automatically. */
+    /** Prepares the processing state. updateParameters() runs right before it (smoothed values
+        prepared here start at their targets, the parameters) and right after it. */
     virtual void prepareProcessing (double sampleRate, int maximumBlockSize) = 0;
 
     /** Processes one block in place. Never longer than the prepared block size: longer host blocks
@@ -89,7 +90,8 @@ protected:
     virtual void processAudio (juce::AudioBuffer<float>& buffer) = 0;
 
     /** Re-reads every parameter into the processing state. Runs on whichever thread changed a
-        parameter, also during processAudio(), so it only stores values. */
+        parameter, also during processAudio(), and before the first preparation (nothing is sized
+        and no rate is known yet), so it only stores values. */
     virtual void updateParameters() = 0;
 
     /** How long the output can keep sounding after the input falls silent, at the current

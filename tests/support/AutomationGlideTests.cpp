@@ -1,7 +1,8 @@
 // Host automation on a steady tone, as a mixing engineer draws it: one parameter at a time jumps to
-// three quarters of its range, or ramps there over 100 ms in host-block steps. Neither may leave
-// content above 8 kHz beyond what the tone gives at the old or at the new setting held steady: a
-// value taken once per block (or per sample without a glide) steps the output and clicks there.
+// three quarters of its range (or to the row's own target, where the default lies there), or ramps
+// there over 100 ms in host-block steps. Neither may leave content above 8 kHz beyond what the tone
+// gives at the old or at the new setting held steady: a value taken once per block (or per sample
+// without a glide) steps the output and clicks there.
 // Runs against the plug-in this test program is built for, by its row of the table.
 
 #include "tests/support/PluginTestSupport.h"
@@ -16,6 +17,8 @@ namespace
         std::vector<juce::String> parameters;                     // every continuous, sound-shaping one
         std::vector<std::pair<juce::String, float>> setting {};   // plain values set first: a mode that brings them in
         juce::String pending {};                                  // not empty: skipped, for this reason
+        double toneHz = 220.0;                                    // the steady tone
+        std::vector<std::pair<juce::String, float>> targets {};   // normalised targets other than 0.75
     };
 
     const std::vector<GlideRow>& glideTable()
@@ -25,7 +28,8 @@ namespace
         static const std::vector<GlideRow> rows {
             { "Boomvale Bass Enhancer", { "intensity", "freq", "gain" } },
             { "Bramblewick Stereo Enhancer", { "wideness", "lowBypass", "pan" } },
-            { "Cantorel Auto Pitch", { "smooth" } },
+            // 40 cents above A3, which the correction pulls down: the smoothing has something to act on.
+            { "Cantorel Auto Pitch", { "smooth" }, {}, {}, 220.0 * 1.0233738 },
             { "Glimmerly Air Enhancer", { "air", "freq", "gain" } },
             { "Grimshell Clipper", { "gain", "output", "slope" } },
             { "Grittleby Bitcrusher", { "bitDepthCrush", "bitCrushGain", "bitCrushMix" } },
@@ -34,7 +38,10 @@ namespace
             { "Morphalune Formant Filter", { "width", "mix", "input", "aVowel", "eeVowel", "uVowel", "output" } },
             { "Plumerin EQ", { "sub", "40_Hz", "160_Hz", "650_Hz", "2_5_kHz", "midAir", "highAir" } },
             { "Plumpkin Saturation", { "input", "compMix", "output" } },
-            { "Slowmire Delay", { "feedback", "lowCut", "highCut", "delayMix" } },
+            { "Slowmire Delay", { "lowCut", "highCut", "delayMix" } },
+            // Down from the default -6 dB to -18 dB, with echoes 42 ms apart: the change recirculates
+            // and comes out within the run.
+            { "Slowmire Delay", { "feedback" }, { { "time", 3.0f } }, {}, 220.0, { { "feedback", 0.25f } } },
             { "Thumpwell Sidechain Effect", { "offset", "input", "mix", "output" } },
             { "Trillbug Pitch Shifter", { "pitch", "formant", "filter", "drive", "trillbugMix" } },
             { "Wandrel Pitch Vibrato Effect", { "vibrato", "mix" } },
@@ -52,10 +59,10 @@ namespace
     constexpr float toneLevel = 0.25118864f;        // -12 dBFS
     constexpr float clickLimit = 0.001f;            // -60 dBFS
 
-    /** A 220 Hz tone faded in over 20 ms, so its start brings no high content of its own. */
-    juce::AudioBuffer<float> steadyTone (int samples)
+    /** A tone faded in over 20 ms, so its start brings no high content of its own. */
+    juce::AudioBuffer<float> steadyTone (int samples, double frequency = 220.0)
     {
-        auto tone = sineSignal (2, samples, 220.0, sampleRate, toneLevel);
+        auto tone = sineSignal (2, samples, frequency, sampleRate, toneLevel);
         const int fade = (int) (0.02 * sampleRate);
         for (int c = 0; c < tone.getNumChannels(); ++c)
             for (int n = 0; n < fade; ++n)
@@ -136,7 +143,7 @@ namespace
 
             prepare (*plugin, sampleRate, blockSize);
 
-            auto signal = steadyTone ((changeBlock + rampBlocks) * blockSize + tailSamples + plugin->getLatencySamples());
+            auto signal = steadyTone ((changeBlock + rampBlocks) * blockSize + tailSamples + plugin->getLatencySamples(), row.toneHz);
             for (int start = 0, block = 0; start < signal.getNumSamples(); start += blockSize, ++block)
             {
                 if (const auto value = automation (block))
@@ -189,7 +196,9 @@ TEST (AutomationGlide, JumpsAndRampsAddNoHighContent)
             ASSERT_NE (findParameter (*createPlugin(), id), nullptr);
 
             const GlideRun run { row, id };
-            const auto from = run.startValue(), to = 0.75f;
+            const auto target = std::find_if (row.targets.begin(), row.targets.end(), [&] (const auto& t) { return t.first == id; });
+            const auto from = run.startValue(), to = target != row.targets.end() ? target->second : 0.75f;
+            ASSERT_GT (std::abs (to - from), 0.02f) << "the target lies at the start value: nothing would move";
             const Automation none = [] (int) { return std::optional<float>(); };
 
             const auto steady = std::max (highPeak (run.render ({}, none)), highPeak (run.render (to, none)));
@@ -216,7 +225,8 @@ TEST (AutomationGlide, FirstPreparationStartsAtTheParameters)
 {
     // A fresh instance and one whose every parameter was handed over before the first preparation
     // (moved and set back, as a restored state or a host does) hold the same values: no glide may
-    // start from anywhere else, zero included, so both give the same tone from the first sample.
+    // start from anywhere else, zero included, so both give the same tone from the first sample
+    // (for a second past the plug-in's latency, so that the tone does come out, echoes included).
     auto fresh = createPlugin();
     auto handedOver = createPlugin();
     for (auto* parameter : handedOver->getParameters())
@@ -226,12 +236,14 @@ TEST (AutomationGlide, FirstPreparationStartsAtTheParameters)
         parameter->setValueNotifyingHost (value);
     }
 
-    auto freshTone = steadyTone (blockSize * 40), handedOverTone = freshTone;
-    for (auto [plugin, tone] : { std::pair { fresh.get(), &freshTone }, std::pair { handedOver.get(), &handedOverTone } })
-    {
-        prepare (*plugin, sampleRate, blockSize);
-        processInBlocks (*plugin, *tone, blockSize);
-    }
+    prepare (*fresh, sampleRate, blockSize);
+    prepare (*handedOver, sampleRate, blockSize);
+    ASSERT_EQ (fresh->getLatencySamples(), handedOver->getLatencySamples());
+
+    auto freshTone = steadyTone ((int) sampleRate + fresh->getLatencySamples()), handedOverTone = freshTone;
+    processInBlocks (*fresh, freshTone, blockSize);
+    processInBlocks (*handedOver, handedOverTone, blockSize);
+    ASSERT_GT (peak (freshTone, fresh->getLatencySamples()), 0.0f) << "no tone comes out";
 
     for (int c = 0; c < freshTone.getNumChannels(); ++c)
         for (int n = 0; n < freshTone.getNumSamples(); ++n)

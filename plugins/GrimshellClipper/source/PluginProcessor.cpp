@@ -10,7 +10,6 @@ GrimshellClipperAudioProcessor::GrimshellClipperAudioProcessor()
     : mg::PluginProcessor ("Grimshell Clipper", createParameterLayout()),
       oversamplingChoice (*apvts.getRawParameterValue (oversamplingID))
 {
-    updateParameters();
 }
 
 mg::PluginProcessor::ParameterLayout GrimshellClipperAudioProcessor::createParameterLayout()

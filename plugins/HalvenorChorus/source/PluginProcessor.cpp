@@ -9,7 +9,6 @@ using namespace HalvenorChorusParameters;
 HalvenorChorusAudioProcessor::HalvenorChorusAudioProcessor()
     : mg::PluginProcessor ("Halvenor Chorus", createParameterLayout())
 {
-    updateParameters();
 }
 
 mg::PluginProcessor::ParameterLayout HalvenorChorusAudioProcessor::createParameterLayout()

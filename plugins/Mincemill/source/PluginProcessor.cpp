@@ -21,7 +21,6 @@ namespace
 MincemillAudioProcessor::MincemillAudioProcessor()
     : mg::PluginProcessor ("Mincemill", createParameterLayout())
 {
-    updateParameters();
 }
 
 mg::PluginProcessor::ParameterLayout MincemillAudioProcessor::createParameterLayout()

@@ -8,9 +8,6 @@ using namespace PlumpkinSaturationParameters;
 PlumpkinVocalSaturationPluginAudioProcessor::PlumpkinVocalSaturationPluginAudioProcessor()
     : mg::PluginProcessor ("Plumpkin Saturation", createParameterLayout())
 {
-    // The stage's targets start at the parameters, so the first preparation starts every value
-    // there (the mix at its full default) instead of gliding up from zero.
-    updateParameters();
 }
 
 mg::PluginProcessor::ParameterLayout PlumpkinVocalSaturationPluginAudioProcessor::createParameterLayout()

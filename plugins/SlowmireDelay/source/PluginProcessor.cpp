@@ -11,9 +11,6 @@ using namespace SlowmireDelayParameters;
 SlowmireDelayAudioProcessor::SlowmireDelayAudioProcessor()
     : mg::PluginProcessor ("Slowmire Delay", createParameterLayout())
 {
-    // The engine's targets start at the parameters, so the first preparation starts every value
-    // there instead of sweeping up from zero.
-    updateParameters();
 }
 
 mg::PluginProcessor::ParameterLayout SlowmireDelayAudioProcessor::createParameterLayout()

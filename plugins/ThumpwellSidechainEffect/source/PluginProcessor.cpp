@@ -31,8 +31,6 @@ MGPluginAudioProcessor::MGPluginAudioProcessor()
 
     for (size_t i = 0; i < shapeTables.size(); ++i)
         loadShapeTable (formatManager, embeddedTables[i].data, (size_t) embeddedTables[i].size, shapeTables[i]);
-
-    updateParameters();
 }
 
 mg::PluginProcessor::ParameterLayout MGPluginAudioProcessor::createParameterLayout()

@@ -10,7 +10,6 @@ using namespace WandrelPitchVibratoParameters;
 WandrelPitchVibratoAudioProcessor::WandrelPitchVibratoAudioProcessor()
     : mg::PluginProcessor ("Wandrel Pitch Vibrato Effect", createParameterLayout())
 {
-    updateParameters();
 }
 
 mg::PluginProcessor::ParameterLayout WandrelPitchVibratoAudioProcessor::createParameterLayout()

@@ -9,7 +9,6 @@ using namespace ZorbexDegraderParameters;
 MGPluginAudioProcessor::MGPluginAudioProcessor()
     : mg::PluginProcessor ("Zorbex Sample Rate Degrader", createParameterLayout())
 {
-    updateParameters();
 }
 
 mg::PluginProcessor::ParameterLayout MGPluginAudioProcessor::createParameterLayout()
