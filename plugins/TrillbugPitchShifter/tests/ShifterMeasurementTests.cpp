@@ -123,6 +123,79 @@ double thresholdOnset (const std::vector<float>& signal, size_t from, size_t to)
     return -1.0;
 }
 
+/** The pitch of a tone inside [from, from + length) in semitones from `reference`, by the period at
+    which the window best matches itself one period later (the cumulative mean normalised difference
+    of the YIN estimator, its first dip below 0.2 or else its deepest point, refined between lags).
+    Periods are looked for from a semitone and a half below `lowest` to a semitone and a half above
+    `highest` semitones; the signal must hold a longest period beyond the window. Unlike counting
+    zero crossings this reads a splice of one tone onto itself as that tone's pitch. */
+double semitonesIn (const std::vector<float>& signal, size_t from, size_t length, double reference, int sampleRate,
+                    double lowest, double highest)
+{
+    const auto periodAt = [&] (double semitones) { return sampleRate / (reference * std::pow (2.0, semitones / 12.0)); };
+    const auto shortest = static_cast<size_t> (std::floor (periodAt (highest + 1.5)));
+    const auto longest = static_cast<size_t> (std::ceil (periodAt (lowest - 1.5)));
+
+    std::vector<double> normalised (longest + 2, 1.0);
+    double sum = 0.0;
+    for (size_t lag = 1; lag <= longest + 1; ++lag)
+    {
+        double difference = 0.0;
+        for (size_t i = from; i < from + length; ++i)
+        {
+            const double d = signal[i] - signal[i + lag];
+            difference += d * d;
+        }
+        sum += difference;
+        normalised[lag] = sum > 0.0 ? difference * static_cast<double> (lag) / sum : 1.0;
+    }
+
+    auto best = shortest;
+    for (auto lag = shortest; lag <= longest; ++lag)
+    {
+        if (normalised[lag] < normalised[best])
+            best = lag;
+        if (normalised[lag] < 0.2 && normalised[lag] <= normalised[lag + 1] && normalised[lag] <= normalised[lag - 1])
+        {
+            best = lag;
+            break;
+        }
+    }
+
+    const auto a = normalised[best - 1], b = normalised[best], c = normalised[best + 1];
+    const auto offset = a - 2.0 * b + c > 0.0 ? 0.5 * (a - c) / (a - 2.0 * b + c) : 0.0;
+    return 12.0 * std::log2 (sampleRate / (static_cast<double> (best) + offset) / reference);
+}
+
+/** The signal through an eighth-order Butterworth high-pass at 8 kHz, in double precision. */
+std::vector<double> above8kHz (const std::vector<float>& signal, int sampleRate)
+{
+    std::vector<double> out (signal.begin(), signal.end());
+    const auto w = twoPi * 8000.0 / sampleRate, cw = std::cos (w);
+    for (int k = 0; k < 4; ++k)
+    {
+        const auto alpha = std::sin (w) * std::cos ((2.0 * k + 1.0) * twoPi / 32.0), a0 = 1.0 + alpha;
+        const auto b0 = (1.0 + cw) / 2.0 / a0, b1 = -(1.0 + cw) / a0, a1 = -2.0 * cw / a0, a2 = (1.0 - alpha) / a0;
+        double z0 = 0.0, z1 = 0.0;
+        for (auto& x : out)
+        {
+            const auto y = b0 * x + z0;
+            z0 = b1 * x - a1 * y + z1;
+            z1 = b0 * x - a2 * y;
+            x = y;
+        }
+    }
+    return out;
+}
+
+double peakIn (const std::vector<double>& signal, size_t from, size_t to)
+{
+    double peak = 0.0;
+    for (size_t i = from; i < std::min (to, signal.size()); ++i)
+        peak = std::max (peak, std::abs (signal[i]));
+    return peak;
+}
+
 struct RateCase
 {
     int sampleRate;
@@ -250,6 +323,61 @@ TEST (ShifterOnRubberBand, ShiftedBurstsArriveAtTheLatencyAtEveryPitch)
             }
             EXPECT_NEAR (lateness * 1000.0 / rate, 0.0, 2.0) << rate << " Hz, pitch " << pitch << ", latency " << latency;
         }
+    }
+}
+
+TEST (ShifterOnRubberBand, PitchJumpsStepFromTheOldPitchToTheNew)
+{
+    // A held 220 Hz tone, host blocks of 256, Pitch jumping from 0 to each pitch and back, 0.8 s on
+    // each. Measured in 20 ms windows every 10 ms, the output's pitch never leaves the span between the old and
+    // the new pitch (a semitone of slack for windows holding both), is within 0.1 semitone of the
+    // new pitch from 400 ms after the jump, and above 8 kHz the change adds at most -60 dBFS to the
+    // peak of the tone held steady at the old or the new pitch. Back at pitch 0 the stretcher turns
+    // its phases to pass the input straight through about a quarter of a second after the pitch is
+    // heard (with the hold-back fixed, too): that reads as up to a semitone for 30 ms, and settling
+    // is measured after it.
+    constexpr int rate = 48000;
+    constexpr size_t hold = rate * 8 / 10, window = rate / 50, settled = rate * 4 / 10, unitySettled = rate / 2;
+    const float jumps[] = { -12.0f, -5.0f, 2.0f, 7.0f, 12.0f, 24.0f };
+
+    std::vector<float> pitches { 0.0f };
+    for (const auto pitch : jumps)
+        pitches.insert (pitches.end(), { pitch, 0.0f });
+
+    ShifterRun run (rate, 1);
+    const auto firstHold = run.engine.latency + hold;
+    std::vector<std::vector<float>> audio { sine (220.0, rate, firstHold + hold * (pitches.size() - 1)) };
+    const auto changeAt = [&] (size_t segment) { return segment == 0 ? 0 : firstHold + hold * (segment - 1); };
+    run.process (audio, 256, [&] (size_t position) {
+        return pitches[position < firstHold ? 0 : std::min ((position - firstHold) / hold + 1, pitches.size() - 1)];
+    });
+
+    const auto high = above8kHz (audio[0], rate);
+    const auto steadyPeak = [&] (size_t segment) {
+        const auto end = segment + 1 < pitches.size() ? changeAt (segment + 1) : audio[0].size();
+        return peakIn (high, changeAt (segment) + (segment == 0 ? run.engine.latency : 0) + settled, end);
+    };
+
+    for (size_t segment = 1; segment < pitches.size(); ++segment)
+    {
+        const auto from = pitches[segment - 1], to = pitches[segment];
+        const auto change = changeAt (segment);
+        SCOPED_TRACE (std::to_string (from) + " to " + std::to_string (to));
+
+        for (size_t start = change; start + 2 * window <= change + hold; start += window / 2)
+        {
+            const auto pitch = semitonesIn (audio[0], start, window, 220.0, rate, std::min (from, to), std::max (from, to));
+            const auto late = 1000.0 * static_cast<double> (start - change) / rate;
+            ASSERT_GE (pitch, std::min (from, to) - 1.0) << late << " ms after the jump";
+            ASSERT_LE (pitch, std::max (from, to) + 1.0) << late << " ms after the jump";
+            if (start >= change + (to == 0.0f ? unitySettled : settled))
+            {
+                ASSERT_NEAR (pitch, to, 0.1) << late << " ms after the jump";
+            }
+        }
+
+        const auto steady = std::max (steadyPeak (segment - 1), steadyPeak (segment));
+        EXPECT_LE (peakIn (high, change, change + settled), steady + 0.001) << "above 8 kHz, steady " << steady;
     }
 }
 
