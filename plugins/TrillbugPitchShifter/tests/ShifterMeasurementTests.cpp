@@ -22,10 +22,8 @@ constexpr double twoPi = 6.283185307179586;
 
 #ifdef TRILLBUG_SANITIZED_BUILD
 constexpr size_t automationSeconds = 2; // the checking build runs several times slower
-constexpr int onsetRates[] = { 48000 };
 #else
 constexpr size_t automationSeconds = 20;
-constexpr int onsetRates[] = { 44100, 48000, 96000 };
 #endif
 
 /** Drives an engine in place over a whole signal per channel, in host blocks, with the pitch split
@@ -293,38 +291,67 @@ INSTANTIATE_TEST_SUITE_P (Rates, ShifterAtRate,
                                            RateCase { 96000, 16384 }, RateCase { 192000, 32768 }),
                           rateName);
 
-TEST (ShifterOnRubberBand, ShiftedBurstsArriveAtTheLatencyAtEveryPitch)
+namespace
+{
+struct OnsetCase
+{
+    int sampleRate;
+    size_t places;                    // of the twelve, spread evenly
+    double twoOctavesDownTolerance;   // ms; 2 ms at every other pitch
+};
+
+std::string onsetRateName (const testing::TestParamInfo<OnsetCase>& info) { return std::to_string (info.param.sampleRate); }
+
+[[maybe_unused]] void PrintTo (const OnsetCase& onsetCase, std::ostream* stream) { *stream << onsetCase.sampleRate << " Hz"; }
+
+class ShiftedBursts : public testing::TestWithParam<OnsetCase> {};
+} // namespace
+
+TEST_P (ShiftedBursts, ArriveAtTheLatencyAtEveryPitch)
 {
     // A note after silence at each fixed pitch: where it is first heard comes out within 2 ms of the
     // engine's latency, whether the stretcher's own delay is long (shifting down) or short (up). The
     // stretcher puts an attack on its own hop grid, so where it lands also depends on where the note
-    // starts (up to about 16 ms apart two octaves down): the note is played at twelve places across
-    // the grid and their onsets are averaged.
-    for (const int rate : onsetRates)
+    // starts (up to about 16 ms apart two octaves down): the note is played at up to twelve places
+    // across the grid and their onsets are averaged. Two octaves down, that average may be 4 ms off
+    // at the rates measured at fewer places or whose grid spreads the onsets wider.
+    const auto [rate, placeCount, twoOctavesDownTolerance] = GetParam();
+    constexpr size_t allPlaces[] = { 0, 431, 862, 1293, 1724, 2155, 2586, 3017, 3448, 3879, 4310, 4741 };
+    const auto stride = std::size (allPlaces) / placeCount;
+
+    for (const float pitch : { -24.0f, -12.0f, -5.0f, 0.0f, 7.0f, 12.0f, 24.0f })
     {
-        for (const float pitch : { -24.0f, -12.0f, -5.0f, 0.0f, 7.0f, 12.0f, 24.0f })
+        double lateness = 0.0;
+        size_t latency = 0;
+        for (size_t place = 0; place < std::size (allPlaces); place += stride)
         {
-            double lateness = 0.0;
-            size_t latency = 0;
-            constexpr size_t places[] = { 0, 431, 862, 1293, 1724, 2155, 2586, 3017, 3448, 3879, 4310, 4741 };
-            for (const auto place : places)
-            {
-                ShifterRun run (rate, 1);
-                latency = run.engine.latency;
-                const auto start = static_cast<size_t> (rate) / 20 + 137 + place, burst = static_cast<size_t> (rate) / 4;
-                std::vector<std::vector<float>> audio (1, std::vector<float> (start + latency + burst + static_cast<size_t> (rate) / 4));
-                const auto tone = note (rate, burst);
-                std::copy (tone.begin(), tone.end(), audio[0].begin() + static_cast<std::ptrdiff_t> (start));
+            ShifterRun run (rate, 1);
+            latency = run.engine.latency;
+            const auto start = static_cast<size_t> (rate) / 20 + 137 + allPlaces[place], burst = static_cast<size_t> (rate) / 4;
+            std::vector<std::vector<float>> audio (1, std::vector<float> (start + latency + burst + static_cast<size_t> (rate) / 4));
+            const auto tone = note (rate, burst);
+            std::copy (tone.begin(), tone.end(), audio[0].begin() + static_cast<std::ptrdiff_t> (start));
 
-                run.process (audio, 512, [pitch] (size_t) { return pitch; });
+            run.process (audio, 512, [pitch] (size_t) { return pitch; });
 
-                const auto onset = thresholdOnset (audio[0], start + latency - static_cast<size_t> (rate) / 5, audio[0].size());
-                lateness += (onset - static_cast<double> (start + latency)) / std::size (places);
-            }
-            EXPECT_NEAR (lateness * 1000.0 / rate, 0.0, 2.0) << rate << " Hz, pitch " << pitch << ", latency " << latency;
+            const auto onset = thresholdOnset (audio[0], start + latency - static_cast<size_t> (rate) / 5, audio[0].size());
+            lateness += (onset - static_cast<double> (start + latency)) / static_cast<double> (placeCount);
         }
+        const auto tolerance = pitch == -24.0f ? twoOctavesDownTolerance : 2.0;
+        EXPECT_NEAR (lateness * 1000.0 / rate, 0.0, tolerance) << "pitch " << pitch << ", latency " << latency;
     }
 }
+
+#ifdef TRILLBUG_SANITIZED_BUILD // the checking build runs several times slower
+INSTANTIATE_TEST_SUITE_P (Rates, ShiftedBursts, testing::Values (OnsetCase { 48000, 12, 2.0 }), onsetRateName);
+#else
+// Every band of rates the stretcher sizes its windows for, at both ends where a host offers two.
+INSTANTIATE_TEST_SUITE_P (Rates, ShiftedBursts,
+                          testing::Values (OnsetCase { 22050, 6, 4.0 }, OnsetCase { 32000, 6, 4.0 }, OnsetCase { 44100, 12, 2.0 },
+                                           OnsetCase { 48000, 12, 2.0 }, OnsetCase { 88200, 4, 4.0 }, OnsetCase { 96000, 12, 2.0 },
+                                           OnsetCase { 176400, 4, 4.0 }, OnsetCase { 192000, 4, 4.0 }),
+                          onsetRateName);
+#endif
 
 TEST (ShifterOnRubberBand, PitchJumpsStepFromTheOldPitchToTheNew)
 {
