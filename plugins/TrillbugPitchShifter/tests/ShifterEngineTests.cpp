@@ -332,3 +332,34 @@ TEST (ShifterEngine, HoldsTheOutputBackByWhatThePitchScaleLacksOfTheLongestDelay
     }
     EXPECT_GT (previous, static_cast<float> (fadeEnd));
 }
+
+TEST (ShifterEngine, PitchChangingEveryFewSamplesEndsOnTheLastPitchsHoldBack)
+{
+    // Host blocks of 64 with the pitch moving on every one, from two octaves down to two up: the
+    // splices due closer together than one crossfade are taken together, every output sample lies
+    // between the ramp held back the shortest and the longest, and once the last change has come
+    // through the ramp comes out exactly as far behind as that pitch needs.
+    Rig rig (1, 48000, 1000.0);
+    float octaves = 0.0f;
+    rig.engine.octavesPort = &octaves;
+    rig.run (16384);
+
+    for (int block = 0; block < 400; ++block)
+    {
+        octaves = static_cast<float> ((block * 7) % 5 - 2);
+        const auto blockStart = rig.position;
+        rig.run (64);
+        for (size_t i = 0; i < 64; ++i)
+        {
+            const auto m = static_cast<float> (blockStart + i + 1) - 8192.0f;
+            ASSERT_GE (rig.audio[0][i], m - 4000.0f) << block;
+            ASSERT_LE (rig.audio[0][i], m) << block;
+        }
+    }
+
+    octaves = 1.0f;
+    for (int block = 0; block < 40; ++block)
+        rig.run (512);
+    for (size_t i = 0; i < 512; ++i)
+        ASSERT_EQ (rig.audio[0][i], static_cast<float> (rig.position - 512 + i + 1) - 8192.0f - 3000.0f) << i;
+}
