@@ -11,8 +11,9 @@
     A new length is scheduled to take effect once a given number of samples more has passed through.
     When that moment comes the output crossfades over `fadeSeconds` (raised cosine) from the tap at
     the old length to the tap at the new one: the read position never runs off speed, so a change of
-    length neither bends the pitch nor clicks. Changes due closer together than one fade are merged
-    into the later one's length; one due while a fade runs starts when it ends. Storage is sized at
+    length neither bends the pitch nor clicks. A change due less than one fade after the one before
+    it gives that one its length instead (at the earlier moment), so fades never overlap; changes are
+    scheduled at most `longestSchedule` samples ahead, which sizes the queue. Storage is sized at
     construction; process allocates nothing. */
 class SplicingDelay
 {
