@@ -87,7 +87,7 @@ RubberBandR3PitchShifter::RubberBandR3PitchShifter (std::unique_ptr<PitchStretch
       scratchPointers (channelCount, nullptr),
       compensation (channelCount,
                     longestShiftDelay + wholeSamples (-stretcher->getShiftDelay (highestPitchScale)) + 1,
-                    static_cast<double> (rate))
+                    static_cast<double> (rate), 2 * ringSize)
 {
     for (std::size_t c = 0; c < channelCount; ++c)
     {
@@ -118,13 +118,12 @@ void RubberBandR3PitchShifter::prime()
         std::fill (channel.begin(), channel.end(), 0.0f);
 
     stretcher->process (scratchPointers.data(), latencyReserve, false);
-    aimCompensation();
-    compensation.jumpToTarget();
+    compensation.jumpTo (compensationFor (pitchScale));
 }
 
-void RubberBandR3PitchShifter::aimCompensation() noexcept
+double RubberBandR3PitchShifter::compensationFor (double scale) const noexcept
 {
-    compensation.setTarget (static_cast<double> (longestShiftDelay) - stretcher->getShiftDelay (pitchScale));
+    return static_cast<double> (longestShiftDelay) - stretcher->getShiftDelay (scale);
 }
 
 void RubberBandR3PitchShifter::refreshPitchScale() noexcept
@@ -165,7 +164,16 @@ void RubberBandR3PitchShifter::runImpl (std::size_t k, std::size_t offset)
     {
         stretcher->setPitchScale (pitchScale);
         previousPitchScale = pitchScale;
-        aimCompensation();
+
+        // What the rings and the stretcher hold was made at the old scale and enters the delay first.
+        // The delay takes its new length when the first output made at the new scale would leave
+        // through it, so that its splice lands on the stretcher's own change of pitch: a shorter
+        // length skips the rest of the old pitch, a longer one plays that change again from its
+        // start. A splice inside a held tone would turn its phase, heard as a brief bend.
+        const auto madeBefore = static_cast<std::size_t> (outputRings.front()->readableCount())
+                              + static_cast<std::size_t> (std::max (stretcher->available(), 0));
+        const auto length = compensationFor (pitchScale);
+        compensation.schedule (length, madeBefore + wholeSamples (length));
     }
 
     refreshFormantOption();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dsp/GlidingDelay.h"
 #include "dsp/PitchStretcher.h"
 #include "dsp/RingBuffer.h"
 #include "dsp/ShifterDiagnostics.h"
+#include "dsp/SplicingDelay.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,9 +20,12 @@
     the stretcher's start delay and input needs, so that the output never runs dry.
 
     How late the stretcher's output comes depends on the pitch scale (later when shifting down). A
-    gliding delay after the rings holds the output back by the rest, so that at every pitch scale
-    from a quarter to 4 it leaves the engine `latency` samples behind the input; when the pitch moves,
-    that delay glides to its new length.
+    delay after the rings holds the output back by the rest, so that at every pitch scale from a
+    quarter to 4 it leaves the engine `latency` samples behind the input. When the pitch moves, that
+    delay takes its new length by a crossfade of a few milliseconds, at the moment the first output
+    the stretcher makes at the new pitch scale would leave through it (what the rings and the
+    stretcher hold until then was made at the old one): the pitch steps from the old scale to the
+    new one and never bends away on the way.
 
     Before each runBlock the caller points `inputs`, `outputs` (which may equal `inputs`) and the five
     control ports at its own data; the ports are read only during runBlock. Nothing allocates after
@@ -92,7 +95,7 @@ private:
     void runImpl (std::size_t k, std::size_t offset);
     void pull (std::size_t k, std::size_t offset);
     void deliver (std::size_t k, std::size_t offset);
-    void aimCompensation() noexcept;
+    double compensationFor (double scale) const noexcept;
 
     /** Reports a diagnostic only when its condition was absent on the previous chunk. */
     struct FaultRun
@@ -109,7 +112,7 @@ private:
     std::vector<std::vector<float>> scratch;
     std::vector<const float*> inputPointers;
     std::vector<float*> scratchPointers;
-    GlidingDelay compensation;
+    SplicingDelay compensation;
 
     double pitchScale = 1.0;
     double previousPitchScale = 1.0;

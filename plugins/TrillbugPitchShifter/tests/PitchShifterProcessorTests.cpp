@@ -112,18 +112,49 @@ TEST (PitchShifterProcessor, PitchSplitsIntoOctavesSemitonesAndCents)
     EXPECT_FLOAT_EQ (unlinked.formantScale, 0.5f);
 }
 
-TEST (PitchShifterProcessor, ReportsTheEngineLatency)
+TEST (PitchShifterProcessor, ANoteArrivesAtTheReportedLatencyAtEveryRate)
 {
+    // One instance prepared in turn at rates across the stretcher's bands of window sizes, and back
+    // at the first: after each preparation a note (440 Hz and three harmonics) after silence, shifted
+    // an octave down and up, is first heard (a tenth of its peak) within 2 ms of the latency the host
+    // is told, averaged over four places against the stretcher's hop grid. Before any preparation the host is
+    // told the latency of the usual rate.
     auto plugin = createPlugin();
-    EXPECT_EQ (plugin->getLatencySamples(), 13685);
+    const auto latencyBeforePreparation = plugin->getLatencySamples();
 
-    // The stretcher's priming and, on top, its extra delay two octaves down.
-    struct Case { double rate; int latency; };
-    for (const auto& c : { Case { 44100.0, 8192 + 5493 }, Case { 48000.0, 8192 + 5523 }, Case { 96000.0, 16384 + 11783 },
-                           Case { 48000.0, 8192 + 5523 } })
+    for (const double rate : { 44100.0, 22050.0, 32000.0, 88200.0, 176400.0, 44100.0 })
     {
-        prepare (*plugin, c.rate, 512);
-        EXPECT_EQ (plugin->getLatencySamples(), c.latency) << c.rate;
+        for (const float pitch : { -12.0f, 12.0f })
+        {
+            setParameter (*plugin, "pitch", pitch);
+            setParameter (*plugin, "formant", pitch);
+            double lateness = 0.0;
+            int latency = 0;
+            for (const int place : { 0, 1293, 2586, 3879 })
+            {
+                prepare (*plugin, rate, 512);
+                latency = plugin->getLatencySamples();
+
+                const auto start = static_cast<int> (rate / 20.0) + 137 + place, burst = static_cast<int> (rate / 4.0);
+                juce::AudioBuffer<float> signal (2, start + latency + burst + static_cast<int> (rate / 4.0));
+                signal.clear();
+                for (int harmonic = 1; harmonic <= 4; ++harmonic)
+                    for (int c = 0; c < 2; ++c)
+                        signal.addFrom (c, start, sineSignal (1, burst, 440.0 * harmonic, rate, 0.3f / static_cast<float> (harmonic)), 0, 0, burst);
+                processInBlocks (*plugin, signal, 512);
+
+                const auto* out = signal.getReadPointer (0);
+                const auto from = start + latency - static_cast<int> (rate / 5.0);
+                const auto peakLevel = *std::max_element (out + from, out + signal.getNumSamples(), [] (float a, float b) { return std::abs (a) < std::abs (b); });
+                const auto onset = std::find_if (out + from, out + signal.getNumSamples(), [&] (float s) { return std::abs (s) >= 0.1f * std::abs (peakLevel); }) - out;
+                lateness += static_cast<double> (onset - start - latency) / 4.0;
+            }
+            if (rate == 44100.0)
+            {
+                EXPECT_EQ (latency, latencyBeforePreparation);
+            }
+            EXPECT_NEAR (1000.0 * lateness / rate, 0.0, 2.0) << rate << " Hz, pitch " << pitch << ", latency " << latency;
+        }
     }
 }
 

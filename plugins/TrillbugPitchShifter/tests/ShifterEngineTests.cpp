@@ -300,19 +300,66 @@ TEST (ShifterEngine, HoldsTheOutputBackByWhatThePitchScaleLacksOfTheLongestDelay
     for (size_t c = 0; c < 2; ++c)
         EXPECT_EQ (rig.audio[c].back(), static_cast<float> (16384 - 8192 - 3000) + static_cast<float> (c) * 1.0e6f);
 
-    // One octave down: the delay glides to 1000 samples. The ramp the rig feeds comes out without a
-    // jump (each step between 0.75 and 1.25) and ends exactly 8192 + 1000 behind.
+    // One octave down: the delay shortens to 1000 samples when the first input given after the
+    // change (8192 samples behind in the rings) would leave through the new length, by a 5 ms
+    // crossfade from the old tap to the new one. Before it the ramp the rig feeds comes out exactly
+    // 8192 + 3000 behind, after it exactly 8192 + 1000 behind, and in between it rises between the
+    // two taps' values, at the same speed as the input on both.
     octaves = -1.0f;
+    const auto change = rig.position, fadeStart = change + 8192 + 1000, fadeEnd = fadeStart + 240;
     float previous = rig.audio[0].back();
     for (int block = 0; block < 60; ++block)
     {
+        const auto blockStart = rig.position;
         rig.run (512);
-        for (const auto sample : rig.audio[0])
+        for (size_t i = 0; i < 512; ++i)
         {
-            ASSERT_GE (sample - previous, 0.75f - 1.0e-3f) << block;
-            ASSERT_LE (sample - previous, 1.25f + 1.0e-3f) << block;
+            const auto m = blockStart + i;
+            const auto oldTap = static_cast<float> (m + 1 - 8192 - 3000), newTap = static_cast<float> (m + 1 - 8192 - 1000);
+            const auto sample = rig.audio[0][i];
+            if (m < fadeStart)
+                ASSERT_EQ (sample, oldTap) << m;
+            else if (m >= fadeEnd)
+                ASSERT_EQ (sample, newTap) << m;
+            else
+            {
+                ASSERT_GE (sample, std::max (oldTap, previous)) << m;
+                ASSERT_LE (sample, newTap) << m;
+            }
+            ASSERT_NEAR (rig.audio[1][i], sample + 1.0e6f, 0.125f) << m;
             previous = sample;
         }
     }
-    EXPECT_EQ (rig.audio[1].back(), static_cast<float> (rig.position - 8192 - 1000) + 1.0e6f);
+    EXPECT_GT (previous, static_cast<float> (fadeEnd));
+}
+
+TEST (ShifterEngine, PitchChangingEveryFewSamplesEndsOnTheLastPitchsHoldBack)
+{
+    // Host blocks of 64 with the pitch moving on every one, from two octaves down to two up: the
+    // splices due closer together than one crossfade are taken together, every output sample lies
+    // between the ramp held back the shortest and the longest, and once the last change has come
+    // through the ramp comes out exactly as far behind as that pitch needs.
+    Rig rig (1, 48000, 1000.0);
+    float octaves = 0.0f;
+    rig.engine.octavesPort = &octaves;
+    rig.run (16384);
+
+    for (int block = 0; block < 400; ++block)
+    {
+        octaves = static_cast<float> ((block * 7) % 5 - 2);
+        const auto blockStart = rig.position;
+        rig.run (64);
+        for (size_t i = 0; i < 64; ++i)
+        {
+            const auto m = static_cast<float> (blockStart + i + 1) - 8192.0f;
+            ASSERT_GE (rig.audio[0][i], m - 4000.0f) << block;
+            ASSERT_LE (rig.audio[0][i], m) << block;
+        }
+    }
+
+    octaves = 1.0f;
+    for (int block = 0; block < 40; ++block)
+        rig.run (512);
+    for (size_t i = 0; i < 512; ++i)
+        ASSERT_EQ (rig.audio[0][i], static_cast<float> (rig.position - 512 + i + 1) - 8192.0f - 3000.0f) << i;
 }

@@ -22,10 +22,8 @@ constexpr double twoPi = 6.283185307179586;
 
 #ifdef TRILLBUG_SANITIZED_BUILD
 constexpr size_t automationSeconds = 2; // the checking build runs several times slower
-constexpr int onsetRates[] = { 48000 };
 #else
 constexpr size_t automationSeconds = 20;
-constexpr int onsetRates[] = { 44100, 48000, 96000 };
 #endif
 
 /** Drives an engine in place over a whole signal per channel, in host blocks, with the pitch split
@@ -121,6 +119,79 @@ double thresholdOnset (const std::vector<float>& signal, size_t from, size_t to)
         if (std::abs (signal[i]) >= 0.1f * peak)
             return static_cast<double> (i);
     return -1.0;
+}
+
+/** The pitch of a tone inside [from, from + length) in semitones from `reference`, by the period at
+    which the window best matches itself one period later (the cumulative mean normalised difference
+    of the YIN estimator, its first dip below 0.2 or else its deepest point, refined between lags).
+    Periods are looked for from a semitone and a half below `lowest` to a semitone and a half above
+    `highest` semitones; the signal must hold a longest period beyond the window. Unlike counting
+    zero crossings this reads a splice of one tone onto itself as that tone's pitch. */
+double semitonesIn (const std::vector<float>& signal, size_t from, size_t length, double reference, int sampleRate,
+                    double lowest, double highest)
+{
+    const auto periodAt = [&] (double semitones) { return sampleRate / (reference * std::pow (2.0, semitones / 12.0)); };
+    const auto shortest = static_cast<size_t> (std::floor (periodAt (highest + 1.5)));
+    const auto longest = static_cast<size_t> (std::ceil (periodAt (lowest - 1.5)));
+
+    std::vector<double> normalised (longest + 2, 1.0);
+    double sum = 0.0;
+    for (size_t lag = 1; lag <= longest + 1; ++lag)
+    {
+        double difference = 0.0;
+        for (size_t i = from; i < from + length; ++i)
+        {
+            const double d = signal[i] - signal[i + lag];
+            difference += d * d;
+        }
+        sum += difference;
+        normalised[lag] = sum > 0.0 ? difference * static_cast<double> (lag) / sum : 1.0;
+    }
+
+    auto best = shortest;
+    for (auto lag = shortest; lag <= longest; ++lag)
+    {
+        if (normalised[lag] < normalised[best])
+            best = lag;
+        if (normalised[lag] < 0.2 && normalised[lag] <= normalised[lag + 1] && normalised[lag] <= normalised[lag - 1])
+        {
+            best = lag;
+            break;
+        }
+    }
+
+    const auto a = normalised[best - 1], b = normalised[best], c = normalised[best + 1];
+    const auto offset = a - 2.0 * b + c > 0.0 ? 0.5 * (a - c) / (a - 2.0 * b + c) : 0.0;
+    return 12.0 * std::log2 (sampleRate / (static_cast<double> (best) + offset) / reference);
+}
+
+/** The signal through an eighth-order Butterworth high-pass at 8 kHz, in double precision. */
+std::vector<double> above8kHz (const std::vector<float>& signal, int sampleRate)
+{
+    std::vector<double> out (signal.begin(), signal.end());
+    const auto w = twoPi * 8000.0 / sampleRate, cw = std::cos (w);
+    for (int k = 0; k < 4; ++k)
+    {
+        const auto alpha = std::sin (w) * std::cos ((2.0 * k + 1.0) * twoPi / 32.0), a0 = 1.0 + alpha;
+        const auto b0 = (1.0 + cw) / 2.0 / a0, b1 = -(1.0 + cw) / a0, a1 = -2.0 * cw / a0, a2 = (1.0 - alpha) / a0;
+        double z0 = 0.0, z1 = 0.0;
+        for (auto& x : out)
+        {
+            const auto y = b0 * x + z0;
+            z0 = b1 * x - a1 * y + z1;
+            z1 = b0 * x - a2 * y;
+            x = y;
+        }
+    }
+    return out;
+}
+
+double peakIn (const std::vector<double>& signal, size_t from, size_t to)
+{
+    double peak = 0.0;
+    for (size_t i = from; i < std::min (to, signal.size()); ++i)
+        peak = std::max (peak, std::abs (signal[i]));
+    return peak;
 }
 
 struct RateCase
@@ -220,36 +291,120 @@ INSTANTIATE_TEST_SUITE_P (Rates, ShifterAtRate,
                                            RateCase { 96000, 16384 }, RateCase { 192000, 32768 }),
                           rateName);
 
-TEST (ShifterOnRubberBand, ShiftedBurstsArriveAtTheLatencyAtEveryPitch)
+namespace
+{
+struct OnsetCase
+{
+    int sampleRate;
+    size_t places;                    // of the twelve, spread evenly
+    double twoOctavesDownTolerance;   // ms; 2 ms at every other pitch
+};
+
+std::string onsetRateName (const testing::TestParamInfo<OnsetCase>& info) { return std::to_string (info.param.sampleRate); }
+
+[[maybe_unused]] void PrintTo (const OnsetCase& onsetCase, std::ostream* stream) { *stream << onsetCase.sampleRate << " Hz"; }
+
+class ShiftedBursts : public testing::TestWithParam<OnsetCase> {};
+} // namespace
+
+TEST_P (ShiftedBursts, ArriveAtTheLatencyAtEveryPitch)
 {
     // A note after silence at each fixed pitch: where it is first heard comes out within 2 ms of the
     // engine's latency, whether the stretcher's own delay is long (shifting down) or short (up). The
     // stretcher puts an attack on its own hop grid, so where it lands also depends on where the note
-    // starts (up to about 16 ms apart two octaves down): the note is played at twelve places across
-    // the grid and their onsets are averaged.
-    for (const int rate : onsetRates)
+    // starts (up to about 16 ms apart two octaves down): the note is played at up to twelve places
+    // across the grid and their onsets are averaged. Two octaves down, that average may be 4 ms off
+    // at the rates measured at fewer places or whose grid spreads the onsets wider.
+    const auto [rate, placeCount, twoOctavesDownTolerance] = GetParam();
+    constexpr size_t allPlaces[] = { 0, 431, 862, 1293, 1724, 2155, 2586, 3017, 3448, 3879, 4310, 4741 };
+    const auto stride = std::size (allPlaces) / placeCount;
+
+    for (const float pitch : { -24.0f, -12.0f, -5.0f, 0.0f, 7.0f, 12.0f, 24.0f })
     {
-        for (const float pitch : { -24.0f, -12.0f, -5.0f, 0.0f, 7.0f, 12.0f, 24.0f })
+        double lateness = 0.0;
+        size_t latency = 0;
+        for (size_t place = 0; place < std::size (allPlaces); place += stride)
         {
-            double lateness = 0.0;
-            size_t latency = 0;
-            constexpr size_t places[] = { 0, 431, 862, 1293, 1724, 2155, 2586, 3017, 3448, 3879, 4310, 4741 };
-            for (const auto place : places)
-            {
-                ShifterRun run (rate, 1);
-                latency = run.engine.latency;
-                const auto start = static_cast<size_t> (rate) / 20 + 137 + place, burst = static_cast<size_t> (rate) / 4;
-                std::vector<std::vector<float>> audio (1, std::vector<float> (start + latency + burst + static_cast<size_t> (rate) / 4));
-                const auto tone = note (rate, burst);
-                std::copy (tone.begin(), tone.end(), audio[0].begin() + static_cast<std::ptrdiff_t> (start));
+            ShifterRun run (rate, 1);
+            latency = run.engine.latency;
+            const auto start = static_cast<size_t> (rate) / 20 + 137 + allPlaces[place], burst = static_cast<size_t> (rate) / 4;
+            std::vector<std::vector<float>> audio (1, std::vector<float> (start + latency + burst + static_cast<size_t> (rate) / 4));
+            const auto tone = note (rate, burst);
+            std::copy (tone.begin(), tone.end(), audio[0].begin() + static_cast<std::ptrdiff_t> (start));
 
-                run.process (audio, 512, [pitch] (size_t) { return pitch; });
+            run.process (audio, 512, [pitch] (size_t) { return pitch; });
 
-                const auto onset = thresholdOnset (audio[0], start + latency - static_cast<size_t> (rate) / 5, audio[0].size());
-                lateness += (onset - static_cast<double> (start + latency)) / std::size (places);
-            }
-            EXPECT_NEAR (lateness * 1000.0 / rate, 0.0, 2.0) << rate << " Hz, pitch " << pitch << ", latency " << latency;
+            const auto onset = thresholdOnset (audio[0], start + latency - static_cast<size_t> (rate) / 5, audio[0].size());
+            lateness += (onset - static_cast<double> (start + latency)) / static_cast<double> (placeCount);
         }
+        const auto tolerance = pitch == -24.0f ? twoOctavesDownTolerance : 2.0;
+        EXPECT_NEAR (lateness * 1000.0 / rate, 0.0, tolerance) << "pitch " << pitch << ", latency " << latency;
+    }
+}
+
+#ifdef TRILLBUG_SANITIZED_BUILD // the checking build runs several times slower
+INSTANTIATE_TEST_SUITE_P (Rates, ShiftedBursts, testing::Values (OnsetCase { 48000, 12, 2.0 }), onsetRateName);
+#else
+// Every band of rates the stretcher sizes its windows for, at both ends where a host offers two.
+INSTANTIATE_TEST_SUITE_P (Rates, ShiftedBursts,
+                          testing::Values (OnsetCase { 22050, 6, 4.0 }, OnsetCase { 32000, 6, 4.0 }, OnsetCase { 44100, 12, 2.0 },
+                                           OnsetCase { 48000, 12, 2.0 }, OnsetCase { 88200, 4, 4.0 }, OnsetCase { 96000, 12, 2.0 },
+                                           OnsetCase { 176400, 4, 4.0 }, OnsetCase { 192000, 4, 4.0 }),
+                          onsetRateName);
+#endif
+
+TEST (ShifterOnRubberBand, PitchJumpsStepFromTheOldPitchToTheNew)
+{
+    // A held 220 Hz tone, host blocks of 256, Pitch jumping from 0 to each pitch and back, 0.8 s on
+    // each. Measured in 20 ms windows every 10 ms, the output's pitch never leaves the span between the old and
+    // the new pitch (a semitone of slack for windows holding both), is within 0.1 semitone of the
+    // new pitch from 400 ms after the jump, and above 8 kHz the change adds at most -60 dBFS to the
+    // peak of the tone held steady at the old or the new pitch. Back at pitch 0 the stretcher turns
+    // its phases to pass the input straight through about a quarter of a second after the pitch is
+    // heard (with the hold-back fixed, too): that reads as up to a semitone for 30 ms, and settling
+    // is measured after it.
+    constexpr int rate = 48000;
+    constexpr size_t hold = rate * 8 / 10, window = rate / 50, settled = rate * 4 / 10, unitySettled = rate / 2;
+    const float jumps[] = { -12.0f, -5.0f, 2.0f, 7.0f, 12.0f, 24.0f };
+
+    std::vector<float> pitches { 0.0f };
+    for (const auto pitch : jumps)
+        pitches.insert (pitches.end(), { pitch, 0.0f });
+
+    ShifterRun run (rate, 1);
+    const auto firstHold = run.engine.latency + hold;
+    std::vector<std::vector<float>> audio { sine (220.0, rate, firstHold + hold * (pitches.size() - 1)) };
+    const auto changeAt = [&] (size_t segment) { return segment == 0 ? 0 : firstHold + hold * (segment - 1); };
+    run.process (audio, 256, [&] (size_t position) {
+        return pitches[position < firstHold ? 0 : std::min ((position - firstHold) / hold + 1, pitches.size() - 1)];
+    });
+
+    const auto high = above8kHz (audio[0], rate);
+    const auto steadyPeak = [&] (size_t segment) {
+        const auto end = segment + 1 < pitches.size() ? changeAt (segment + 1) : audio[0].size();
+        return peakIn (high, changeAt (segment) + (segment == 0 ? run.engine.latency : 0) + settled, end);
+    };
+
+    for (size_t segment = 1; segment < pitches.size(); ++segment)
+    {
+        const auto from = pitches[segment - 1], to = pitches[segment];
+        const auto change = changeAt (segment);
+        SCOPED_TRACE (std::to_string (from) + " to " + std::to_string (to));
+
+        for (size_t start = change; start + 2 * window <= change + hold; start += window / 2)
+        {
+            const auto pitch = semitonesIn (audio[0], start, window, 220.0, rate, std::min (from, to), std::max (from, to));
+            const auto late = 1000.0 * static_cast<double> (start - change) / rate;
+            ASSERT_GE (pitch, std::min (from, to) - 1.0) << late << " ms after the jump";
+            ASSERT_LE (pitch, std::max (from, to) + 1.0) << late << " ms after the jump";
+            if (start >= change + (to == 0.0f ? unitySettled : settled))
+            {
+                ASSERT_NEAR (pitch, to, 0.1) << late << " ms after the jump";
+            }
+        }
+
+        const auto steady = std::max (steadyPeak (segment - 1), steadyPeak (segment));
+        EXPECT_LE (peakIn (high, change, change + settled), steady + 0.001) << "above 8 kHz, steady " << steady;
     }
 }
 
