@@ -24,8 +24,8 @@ namespace
         return pointers;
     }
 
-    // Blocks of unequal lengths, 100 frames in all, with ramps of 20 frames (1 kHz, 20 ms): the
-    // first ramps span four blocks, the last two blocks are at rest.
+    // Blocks of unequal lengths, 100 frames in all, and ramps of 20 frames (1 kHz, 20 ms): a ramp
+    // spans several blocks or starts and ends inside one, and the last block is at rest.
     constexpr double rate = 1000.0;
     const int blocks[] { 1, 7, 3, 20, 29, 40 };
 }
