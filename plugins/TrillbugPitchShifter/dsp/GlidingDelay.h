@@ -36,6 +36,9 @@ public:
     /** Takes the target length at once. */
     void jumpToTarget() noexcept { current = target; }
 
+    double getTarget() const noexcept { return target; }
+    double getCurrent() const noexcept { return current; }
+
     /** Delays n samples of every channel in place, starting at `offset`. */
     void process (float* const* channels, std::size_t channelCount, std::size_t offset, std::size_t n) noexcept
     {
