@@ -21,7 +21,6 @@ public:
     using Register = juce::dsp::SIMDRegister<float>;
     static constexpr size_t lanesPerRegister = Register::SIMDNumElements;
     static constexpr size_t numRegisters = (NumLanes + lanesPerRegister - 1) / lanesPerRegister;
-    static constexpr size_t numLanes = NumLanes;
 
     /** One value per lane, in registers. */
     using Lanes = std::array<Register, numRegisters>;

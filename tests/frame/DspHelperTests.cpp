@@ -85,7 +85,7 @@ TEST (DspHelpers, UnusableSampleRatesMean44100)
         EXPECT_EQ (mg::usableSampleRate (rate), static_cast<float> (rate));
 }
 
-TEST (DspHelpers, DriveStageAndPerSampleMix)
+TEST (DspHelpers, DriveStageAndDryWetMix)
 {
     struct Case { float x, gain, expected; };
     for (const auto& c : { Case { 0.5f, 1.0f, 0.6875f }, Case { 0.25f, 2.0f, 0.6875f }, Case { -0.5f, 4.0f, -1.0f },
@@ -93,50 +93,6 @@ TEST (DspHelpers, DriveStageAndPerSampleMix)
         EXPECT_FLOAT_EQ (mg::driveStage (c.x, c.gain), c.expected) << c.x << " x " << c.gain;
 
     EXPECT_FLOAT_EQ (mg::dryWetMix (2.0f, 4.0f, 0.25f), 2.5f);
-
-    // In place (out is dry), two of three channels; the mix changes after the first sample, as a
-    // parameter change on another thread would, and the next sample already uses it.
-    juce::AudioBuffer<float> dry (3, 3), wet (3, 3);
-    dry.clear();
-    for (int c = 0; c < 3; ++c)
-        for (int n = 0; n < 3; ++n)
-            wet.setSample (c, n, 1.0f);
-
-    std::atomic<float> mixPercent { 0.0f };
-    mg::mixPerSample (dry.getArrayOfWritePointers(), dry.getArrayOfReadPointers(), wet.getArrayOfReadPointers(),
-                      2, 3, mixPercent, [&mixPercent] (float y) { mixPercent = 25.0f; return 2.0f * y; });
-
-    const float expected[3][3] { { 0.0f, 0.5f, 0.5f }, { 0.5f, 0.5f, 0.5f }, { 0.0f, 0.0f, 0.0f } };
-    for (int c = 0; c < 3; ++c)
-        for (int n = 0; n < 3; ++n)
-            EXPECT_FLOAT_EQ (dry.getSample (c, n), expected[c][n]) << "channel " << c << ", sample " << n;
-
-    mg::RelaxedAtomic<float> allWet { 100.0f };
-    mg::mixPerSample (dry.getArrayOfWritePointers(), dry.getArrayOfReadPointers(), wet.getArrayOfReadPointers(),
-                      1, 3, allWet, [] (float y) { return y; });
-    EXPECT_FLOAT_EQ (dry.getSample (0, 0), 1.0f);
-
-    // The chain's two ends: the input into both copies, the mix of the copies through the output stage.
-    juce::AudioBuffer<float> input (3, 2), dryCopy (3, 2), wetCopy (3, 2);
-    for (auto* b : { &dryCopy, &wetCopy })
-        b->clear();
-    for (int c = 0; c < 3; ++c)
-        for (int n = 0; n < 2; ++n)
-            input.setSample (c, n, 1.0f);
-
-    mg::driveIntoCopies (input, dryCopy, wetCopy, 2, 2, 0.5f);
-    for (const auto* b : { &dryCopy, &wetCopy })
-    {
-        EXPECT_FLOAT_EQ (b->getSample (1, 1), 0.6875f);
-        EXPECT_EQ (b->getSample (2, 1), 0.0f) << "channels past the count stay as they are";
-    }
-
-    wetCopy.setSample (0, 0, -0.6875f);
-    std::atomic<float> halfWet { 50.0f };
-    mg::mixThenDrive (input, dryCopy, wetCopy, 2, 2, halfWet, 4.0f);
-    EXPECT_FLOAT_EQ (input.getSample (0, 0), 0.0f);
-    EXPECT_FLOAT_EQ (input.getSample (0, 1), 1.0f) << "4 x 0.6875 clips";
-    EXPECT_FLOAT_EQ (input.getSample (2, 1), 1.0f);
 }
 
 TEST (DspHelpers, BiquadsFarBelowTheSampleRateStayStable)

@@ -56,9 +56,6 @@ public:
     int getRampLength() const noexcept { return rampLength; }
     float getCurrentPitch() const noexcept { return currentPitch; }
     float getRatio() const noexcept { return ratio.getCurrentValue(); }
-    // Samples the output is behind the input: (write - read) around the ring, in [0, bufferSize).
-    float getLag() const noexcept { return lagOf (readPosition); }
-    int getCrossfadeLength() const noexcept { return crossfadeLength; }
     float getTargetRatio() const noexcept { return ratio.getTargetValue(); }
     float getDetectorSampleRate() const noexcept { return detector.getSampleRate(); }
     const juce::dsp::IIR::Coefficients<float>& getHighPassSection (int i) const { return *highPassSections[i]; }
