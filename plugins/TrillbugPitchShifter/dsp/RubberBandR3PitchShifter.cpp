@@ -87,13 +87,17 @@ RubberBandR3PitchShifter::RubberBandR3PitchShifter (std::unique_ptr<PitchStretch
       scratchPointers (channelCount, nullptr),
       compensation (channelCount,
                     longestShiftDelay + wholeSamples (-stretcher->getShiftDelay (highestPitchScale)) + 1,
-                    static_cast<double> (rate), 2 * ringSize)
+                    static_cast<double> (rate), 2 * ringSize),
+      heldInputPointers (channelCount, nullptr)
 {
     for (std::size_t c = 0; c < channelCount; ++c)
     {
         outputRings.push_back (std::make_unique<RingBuffer<float>> (static_cast<int> (ringSize), diagnostics));
         scratch.emplace_back (ringSize, 0.0f);
         scratchPointers[c] = scratch[c].data();
+        inputRings.push_back (std::make_unique<RingBuffer<float>> (static_cast<int> (latency + chunkSize), diagnostics));
+        heldInput.emplace_back (chunkSize, 0.0f);
+        heldInputPointers[c] = heldInput[c].data();
     }
 
     prime();
@@ -114,16 +118,30 @@ void RubberBandR3PitchShifter::prime()
     for (auto& ring : outputRings)
         ring->discardAll();
 
+    for (auto& ring : inputRings)
+    {
+        ring->discardAll();
+        ring->zero (static_cast<int> (latency));
+    }
+
     for (auto& channel : scratch)
         std::fill (channel.begin(), channel.end(), 0.0f);
 
     stretcher->process (scratchPointers.data(), latencyReserve, false);
-    compensation.jumpTo (compensationFor (pitchScale));
+    bypassed = passesInputThrough();
+    compensation.jumpTo (compensationFor (pitchScale), bypassed);
 }
 
 double RubberBandR3PitchShifter::compensationFor (double scale) const noexcept
 {
     return static_cast<double> (longestShiftDelay) - stretcher->getShiftDelay (scale);
+}
+
+bool RubberBandR3PitchShifter::passesInputThrough() const noexcept
+{
+    // The pitch scale is made from whole cents, so it is 1 exactly or at least a cent away. A
+    // preserved formant scaled by 0 follows the pitch (1 here).
+    return pitchScale == 1.0 && (! formantPreserved || formantScale == 0.0 || formantScale == 1.0);
 }
 
 void RubberBandR3PitchShifter::refreshPitchScale() noexcept
@@ -137,8 +155,10 @@ void RubberBandR3PitchShifter::refreshPitchScale() noexcept
 void RubberBandR3PitchShifter::refreshFormantOption()
 {
     if (formantPreservePort != nullptr)
-        stretcher->setFormantOption (*formantPreservePort > 0.5f ? PitchStretcher::formantPreserved
-                                                                 : PitchStretcher::formantShifted);
+    {
+        formantPreserved = *formantPreservePort > 0.5f;
+        stretcher->setFormantOption (formantPreserved ? PitchStretcher::formantPreserved : PitchStretcher::formantShifted);
+    }
 }
 
 void RubberBandR3PitchShifter::refreshFormantScale()
@@ -159,28 +179,44 @@ void RubberBandR3PitchShifter::runBlock (std::uint32_t n)
 
 void RubberBandR3PitchShifter::runImpl (std::size_t k, std::size_t offset)
 {
+    const auto scaleBefore = previousPitchScale;
     refreshPitchScale();
-    if (pitchScale != previousPitchScale)
+    const auto pitchChanged = pitchScale != scaleBefore;
+    if (pitchChanged)
     {
         stretcher->setPitchScale (pitchScale);
         previousPitchScale = pitchScale;
-
-        // What the rings and the stretcher hold was made at the old scale and enters the delay first.
-        // The delay takes its new length when the first output made at the new scale would leave
-        // through it, so that its splice lands on the stretcher's own change of pitch: a shorter
-        // length skips the rest of the old pitch, a longer one plays that change again from its
-        // start. A splice inside a held tone would turn its phase, heard as a brief bend.
-        const auto madeBefore = static_cast<std::size_t> (outputRings.front()->readableCount())
-                              + static_cast<std::size_t> (std::max (stretcher->available(), 0));
-        const auto length = compensationFor (pitchScale);
-        compensation.schedule (length, madeBefore + wholeSamples (length));
     }
 
     refreshFormantOption();
     refreshFormantScale();
 
+    const auto bypassing = passesInputThrough();
+    if (pitchChanged || bypassing != bypassed)
+    {
+        bypassed = bypassing;
+
+        // What the rings and the stretcher hold was made at the old scale and enters the delay first.
+        // The delay takes its new length when the first output made at the new scale would leave
+        // through it, so that its splice lands on the stretcher's own change of pitch: a shorter
+        // length skips the rest of the old pitch, a longer one plays that change again from its
+        // start. A splice inside a held tone would turn its phase, heard as a brief bend. The held
+        // input is always at the new pitch: it takes over as soon as the new output would leave
+        // through either length, before any of that output is heard.
+        const auto madeBefore = static_cast<std::size_t> (outputRings.front()->readableCount())
+                              + static_cast<std::size_t> (std::max (stretcher->available(), 0));
+        const auto length = compensationFor (pitchScale);
+        const auto heardAfter = bypassed ? std::min (length, compensationFor (scaleBefore)) : length;
+        compensation.schedule (length, madeBefore + wholeSamples (heardAfter), bypassed);
+    }
+
     if (k > 0)
+    {
+        for (std::size_t c = 0; c < channelCount; ++c)
+            inputRings[c]->write (inputs[c] + offset, static_cast<int> (k));
+
         pull (k, offset);
+    }
 
     deliver (k, offset);
 
@@ -244,7 +280,8 @@ void RubberBandR3PitchShifter::deliver (std::size_t k, std::size_t offset)
             diagnostics.record (ShifterDiagnostics::Kind::bufferUnderrun, wanted, have);
 
         ring.read (outputs[c] + offset, std::min (wanted, have));
+        inputRings[c]->read (heldInput[c].data(), wanted);
     }
 
-    compensation.process (outputs.data(), channelCount, offset, k);
+    compensation.process (outputs.data(), channelCount, offset, k, heldInputPointers.data());
 }

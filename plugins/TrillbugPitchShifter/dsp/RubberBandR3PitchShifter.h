@@ -27,6 +27,13 @@
     stretcher hold until then was made at the old one): the pitch steps from the old scale to the
     new one and never bends away on the way.
 
+    At a pitch scale of exactly 1 with the formant left as it is, the stretcher would give back its
+    input: there the engine gives the input itself, held back by `latency`, and the stretcher's output
+    is heard only away from it. The same crossfade, at the same moment, leaves or takes up the
+    stretcher's output. (Rubber Band, once its ratio is 1, turns its phases back onto its input's band
+    by band, from the top down over about forty hops: a steady tone it had shifted would bend as its
+    band turns, up to a semitone about a quarter of a second after the return was heard.)
+
     Before each runBlock the caller points `inputs`, `outputs` (which may equal `inputs`) and the five
     control ports at its own data; the ports are read only during runBlock. Nothing allocates after
     construction. Faults are recorded in a diagnostics log, once for each run of chunks in which they
@@ -96,6 +103,7 @@ private:
     void pull (std::size_t k, std::size_t offset);
     void deliver (std::size_t k, std::size_t offset);
     double compensationFor (double scale) const noexcept;
+    bool passesInputThrough() const noexcept;
 
     /** Reports a diagnostic only when its condition was absent on the previous chunk. */
     struct FaultRun
@@ -113,10 +121,15 @@ private:
     std::vector<const float*> inputPointers;
     std::vector<float*> scratchPointers;
     SplicingDelay compensation;
+    std::vector<std::unique_ptr<RingBuffer<float>>> inputRings; // the input, `latency` behind
+    std::vector<std::vector<float>> heldInput;
+    std::vector<const float*> heldInputPointers;
 
     double pitchScale = 1.0;
     double previousPitchScale = 1.0;
     double formantScale = 0.0;
+    bool formantPreserved = false; // the stretcher's own default
+    bool bypassed = false;         // what the delay was last told: the held input or the stretcher's output
 
     FaultRun overflowRun, underrunRun, stallRun;
 };

@@ -14,7 +14,11 @@
     length neither bends the pitch nor clicks. A change due less than one fade after the one before
     it gives that one its length instead (at the earlier moment), so fades never overlap; changes are
     scheduled at most `longestSchedule` samples ahead, which sizes the queue. Storage is sized at
-    construction; process allocates nothing. */
+    construction; process allocates nothing.
+
+    Instead of a length, a change may choose the bypass: from then on the output is a second signal
+    the caller gives for the same samples (process's `bypass`), reached and left by the same crossfade.
+    The delay line goes on taking its input meanwhile, so a later length finds it full. */
 class SplicingDelay
 {
 public:
@@ -32,18 +36,19 @@ public:
         fadePosition = fade.size();
     }
 
-    /** Takes a length at once, dropping whatever was scheduled; kept within 0 ... the longest delay. */
-    void jumpTo (double samples) noexcept
+    /** Takes a length (or the bypass) at once, dropping whatever was scheduled; a length is kept
+        within 0 ... the longest delay. */
+    void jumpTo (double samples, bool bypassed = false) noexcept
     {
-        current = clampedLength (samples);
+        current = { clampedLength (samples), bypassed };
         pendingCount = pendingHead = 0;
         fadePosition = fade.size();
     }
 
-    /** Changes the length once `after` more samples have been processed. */
-    void schedule (double samples, std::size_t after) noexcept
+    /** Changes the length (or goes to or from the bypass) once `after` more samples have been processed. */
+    void schedule (double samples, std::size_t after, bool bypassed = false) noexcept
     {
-        const auto length = clampedLength (samples);
+        const Tap tap { clampedLength (samples), bypassed };
         const auto due = processed + after;
 
         if (pendingCount > 0)
@@ -51,17 +56,19 @@ public:
             auto& last = pending[(pendingHead + pendingCount - 1) % pending.size()];
             if (due < last.due + fade.size() || pendingCount == pending.size())
             {
-                last.length = length;
+                last.tap = tap;
                 return;
             }
         }
 
-        pending[(pendingHead + pendingCount) % pending.size()] = { due, length };
+        pending[(pendingHead + pendingCount) % pending.size()] = { due, tap };
         ++pendingCount;
     }
 
-    /** Delays n samples of every channel in place, starting at `offset`. */
-    void process (float* const* channels, std::size_t channelCount, std::size_t offset, std::size_t n) noexcept
+    /** Delays n samples of every channel in place, starting at `offset`. While the bypass is chosen
+        the output is `bypass` (n samples of each channel from its start; null reads the delay line). */
+    void process (float* const* channels, std::size_t channelCount, std::size_t offset, std::size_t n,
+                  const float* const* bypass = nullptr) noexcept
     {
         channelCount = std::min (channelCount, storage.size());
 
@@ -74,8 +81,11 @@ public:
             {
                 auto& line = storage[c];
                 line[writeIndex] = channels[c][offset + i];
-                channels[c][offset + i] = fadePosition < fade.size() ? at (line, previous) + fade[fadePosition] * (at (line, current) - at (line, previous))
-                                                                     : at (line, current);
+                const auto tapped = [&] (const Tap& tap) {
+                    return tap.bypassed && bypass != nullptr ? bypass[c][i] : at (line, tap.length);
+                };
+                channels[c][offset + i] = fadePosition < fade.size() ? tapped (previous) + fade[fadePosition] * (tapped (current) - tapped (previous))
+                                                                     : tapped (current);
             }
 
             fadePosition = std::min (fadePosition + 1, fade.size());
@@ -85,10 +95,18 @@ public:
     }
 
 private:
+    struct Tap
+    {
+        std::size_t length = 0;
+        bool bypassed = false;
+
+        bool operator== (const Tap& other) const noexcept { return length == other.length && bypassed == other.bypassed; }
+    };
+
     struct Change
     {
         std::uint64_t due = 0;
-        std::size_t length = 0;
+        Tap tap;
     };
 
     std::size_t clampedLength (double samples) const noexcept
@@ -99,7 +117,7 @@ private:
     void startFade() noexcept
     {
         previous = current;
-        current = pending[pendingHead].length;
+        current = pending[pendingHead].tap;
         pendingHead = (pendingHead + 1) % pending.size();
         --pendingCount;
         fadePosition = previous == current ? fade.size() : 0;
@@ -112,7 +130,8 @@ private:
     std::vector<float> fade;
     std::vector<Change> pending;
     std::size_t pendingHead = 0, pendingCount = 0;
-    std::size_t current = 0, previous = 0, fadePosition = 0;
+    Tap current, previous;
+    std::size_t fadePosition = 0;
     std::size_t writeIndex = 0;
     std::uint64_t processed = 0;
 };

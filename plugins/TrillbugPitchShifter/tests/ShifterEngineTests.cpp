@@ -60,7 +60,8 @@ public:
 
         samples = std::min (samples, queues[0].size() - head);
         for (size_t c = 0; c < queues.size(); ++c)
-            std::copy_n (queues[c].begin() + static_cast<std::ptrdiff_t> (head), samples, output[c]);
+            std::transform (queues[c].begin() + static_cast<std::ptrdiff_t> (head), queues[c].begin() + static_cast<std::ptrdiff_t> (head + samples),
+                            output[c], [this] (float s) { return s + mark; });
         head += samples;
         return samples;
     }
@@ -80,6 +81,7 @@ public:
     size_t startDelay = 2048, required = 4096;
     const double shiftDelayPerOctaveDown; // what it claims; its output is never delayed
     bool starved = false, endlessOutput = false;
+    float mark = 0.0f; // added to every sample it gives, to tell its output from the input
 
 private:
     std::vector<std::vector<float>> queues;
@@ -254,7 +256,10 @@ TEST (ShifterEngine, FormantOptionAndScaleAreGivenOnEveryChunk)
 
 TEST (ShifterEngine, UnderrunIsReportedOncePerRunOnChannelZeroAndKeepsTheInput)
 {
+    // An octave up, where the stretcher's output is heard (held back by nothing: it claims no delay).
     Rig rig (2);
+    float octaves = 1.0f;
+    rig.engine.octavesPort = &octaves;
     rig.run (8192);
     rig.fake->starved = true;
     rig.run (8192); // the rings held one reserve: now they are empty
@@ -362,4 +367,65 @@ TEST (ShifterEngine, PitchChangingEveryFewSamplesEndsOnTheLastPitchsHoldBack)
         rig.run (512);
     for (size_t i = 0; i < 512; ++i)
         ASSERT_EQ (rig.audio[0][i], static_cast<float> (rig.position - 512 + i + 1) - 8192.0f - 3000.0f) << i;
+}
+
+TEST (ShifterEngine, AtPitchOneWithTheFormantLeftAloneTheInputItselfIsHeard)
+{
+    // The stretcher marks its output and claims 1000 samples more delay per octave down (latency
+    // 10192). Where it would give back its input (a pitch scale of exactly 1, the formant not
+    // preserved, or preserved at a scale of 0 or 1) the output is the input itself, exactly the
+    // latency behind; anywhere else it is the stretcher's output, held back as that pitch needs.
+    struct Case { float octaves, cents, preserve, formantScale; bool heldInput; };
+    const Case cases[] = {
+        { 0.0f, 0.0f, 0.0f, 0.75f, true },  { 1.0f, 0.0f, 0.0f, 1.0f, false }, { 0.0f, 0.0f, 0.0f, 1.0f, true },
+        { 0.0f, 1.0f, 0.0f, 1.0f, false },  { 0.0f, 0.0f, 1.0f, 0.75f, false }, { 0.0f, 0.0f, 1.0f, 1.0f, true },
+        { -1.0f, 0.0f, 0.0f, 1.0f, false }, { 0.0f, 0.0f, 1.0f, 0.0f, true },  { 0.0f, -1.0f, 1.0f, 1.0f, false },
+    };
+
+    Rig rig (1, 48000, 1000.0);
+    rig.fake->mark = 0.5f;
+    Case settings = cases[0];
+    rig.engine.octavesPort = &settings.octaves;
+    rig.engine.centsPort = &settings.cents;
+    rig.engine.formantPreservePort = &settings.preserve;
+    rig.engine.formantScalePort = &settings.formantScale;
+
+    for (const auto& c : cases)
+    {
+        settings = c;
+        for (int block = 0; block < 32; ++block)
+            rig.run (512);
+
+        const auto scale = std::pow (2.0, c.octaves + c.cents / 1200.0);
+        const auto behind = c.heldInput ? 10192.0f : 8192.0f + static_cast<float> (std::round (2000.0 + 1000.0 * std::log2 (scale)));
+        for (size_t i = 0; i < 512; ++i)
+            ASSERT_EQ (rig.audio[0][i], static_cast<float> (rig.position - 512 + i + 1) - behind + (c.heldInput ? 0.0f : 0.5f))
+                << c.octaves << " octaves " << c.cents << " cents, preserve " << c.preserve << " at " << c.formantScale;
+    }
+
+    // Back to pitch 1 from an octave down (held back 1000): the input takes over by the 5 ms
+    // crossfade as soon as the first output at the new scale (8192 samples behind in the rings) would
+    // leave through the old length, before any of it is heard.
+    settings = { -1.0f, 0.0f, 0.0f, 1.0f, false };
+    for (int block = 0; block < 32; ++block)
+        rig.run (512);
+    settings.octaves = 0.0f;
+    const auto fadeStart = rig.position + 8192 + 1000, fadeEnd = fadeStart + 240;
+    for (int block = 0; block < 24; ++block)
+    {
+        const auto blockStart = rig.position;
+        rig.run (512);
+        for (size_t i = 0; i < 512; ++i)
+        {
+            const auto m = blockStart + i;
+            if (m < fadeStart)
+            {
+                ASSERT_EQ (rig.audio[0][i], static_cast<float> (m + 1) - 9192.0f + 0.5f) << m;
+            }
+            else if (m >= fadeEnd)
+            {
+                ASSERT_EQ (rig.audio[0][i], static_cast<float> (m + 1) - 10192.0f) << m;
+            }
+        }
+    }
 }

@@ -45,7 +45,6 @@ struct ShifterRun
         const auto rest = pitch - 12.0f * octaves;
         semitones = std::trunc (rest);
         cents = (rest - semitones) * 100.0f;
-        formantScale = 1.0f;
     }
 
     template <typename PitchAt>
@@ -209,47 +208,63 @@ class ShifterAtRate : public testing::TestWithParam<RateCase> {};
 
 TEST_P (ShifterAtRate, AtPitchZeroTheOutputIsTheInputDelayedByTheLatency)
 {
+    // With the formant left alone the output is the input itself, exactly the latency behind. With
+    // a preserved formant scaled just off 1 it is the stretcher's own output: it best matches the
+    // input at the same lag.
     const auto [rate, reserve] = GetParam();
-    ShifterRun run (rate, 1);
-    ASSERT_EQ (run.engine.latencyReserve, reserve);
-    const auto latency = run.engine.latency;
-
-    // Noise, band-limited by a one-pole low-pass so that the stretcher treats it as music.
-    std::mt19937 random (7);
-    std::normal_distribution<float> noise (0.0f, 0.3f);
-    std::vector<std::vector<float>> audio (1, std::vector<float> (latency + static_cast<size_t> (rate) / 2));
-    float state = 0.0f;
-    for (auto& sample : audio[0])
-        sample = state += 0.3f * (noise (random) - state);
-    const auto input = audio[0];
-
-    run.process (audio, 512, [] (size_t) { return 0.0f; });
-
-    // Compare a stretch of input with the output around the expected lag.
-    const size_t from = static_cast<size_t> (rate) / 10, length = 4096;
-    const long span = 1024;
-    long bestLag = 0;
-    double best = -1.0, bestNormalised = 0.0;
-    for (long lag = static_cast<long> (latency) - span; lag <= static_cast<long> (latency) + span; ++lag)
+    for (const float formantScale : { 1.0f, 1.01f })
     {
-        double sum = 0.0, inputEnergy = 0.0, outputEnergy = 0.0;
-        for (size_t i = from; i < from + length; ++i)
-        {
-            const double x = input[i], y = audio[0][i + static_cast<size_t> (lag)];
-            sum += x * y;
-            inputEnergy += x * x;
-            outputEnergy += y * y;
-        }
-        if (sum > best)
-        {
-            best = sum;
-            bestLag = lag;
-            bestNormalised = sum / std::sqrt (inputEnergy * outputEnergy + 1.0e-30);
-        }
-    }
+        SCOPED_TRACE ("formant scale " + std::to_string (formantScale));
+        ShifterRun run (rate, 1);
+        ASSERT_EQ (run.engine.latencyReserve, reserve);
+        const auto latency = run.engine.latency;
+        run.formantPreserve = 1.0f;
+        run.formantScale = formantScale;
 
-    EXPECT_EQ (bestLag, static_cast<long> (latency));
-    EXPECT_GT (bestNormalised, 0.9);
+        // Noise, band-limited by a one-pole low-pass so that the stretcher treats it as music.
+        std::mt19937 random (7);
+        std::normal_distribution<float> noise (0.0f, 0.3f);
+        std::vector<std::vector<float>> audio (1, std::vector<float> (latency + static_cast<size_t> (rate) / 2));
+        float state = 0.0f;
+        for (auto& sample : audio[0])
+            sample = state += 0.3f * (noise (random) - state);
+        const auto input = audio[0];
+
+        run.process (audio, 512, [] (size_t) { return 0.0f; });
+
+        if (formantScale == 1.0f)
+        {
+            for (size_t i = 0; i < input.size(); ++i)
+                ASSERT_EQ (audio[0][i], i < latency ? 0.0f : input[i - latency]) << i;
+            continue;
+        }
+
+        // Compare a stretch of input with the output around the expected lag.
+        const size_t from = static_cast<size_t> (rate) / 10, length = 4096;
+        const long span = 1024;
+        long bestLag = 0;
+        double best = -1.0, bestNormalised = 0.0;
+        for (long lag = static_cast<long> (latency) - span; lag <= static_cast<long> (latency) + span; ++lag)
+        {
+            double sum = 0.0, inputEnergy = 0.0, outputEnergy = 0.0;
+            for (size_t i = from; i < from + length; ++i)
+            {
+                const double x = input[i], y = audio[0][i + static_cast<size_t> (lag)];
+                sum += x * y;
+                inputEnergy += x * x;
+                outputEnergy += y * y;
+            }
+            if (sum > best)
+            {
+                best = sum;
+                bestLag = lag;
+                bestNormalised = sum / std::sqrt (inputEnergy * outputEnergy + 1.0e-30);
+            }
+        }
+
+        EXPECT_EQ (bestLag, static_cast<long> (latency));
+        EXPECT_GT (bestNormalised, 0.9);
+    }
 }
 
 TEST_P (ShifterAtRate, PitchAutomationNeverRunsTheOutputDry)
@@ -356,55 +371,58 @@ INSTANTIATE_TEST_SUITE_P (Rates, ShiftedBursts,
 TEST (ShifterOnRubberBand, PitchJumpsStepFromTheOldPitchToTheNew)
 {
     // A held 220 Hz tone, host blocks of 256, Pitch jumping from 0 to each pitch and back, 0.8 s on
-    // each. Measured in 20 ms windows every 10 ms, the output's pitch never leaves the span between the old and
-    // the new pitch (a semitone of slack for windows holding both), is within 0.1 semitone of the
-    // new pitch from 400 ms after the jump, and above 8 kHz the change adds at most -60 dBFS to the
-    // peak of the tone held steady at the old or the new pitch. Back at pitch 0 the stretcher turns
-    // its phases to pass the input straight through about a quarter of a second after the pitch is
-    // heard (with the hold-back fixed, too): that reads as up to a semitone for 30 ms, and settling
-    // is measured after it.
-    constexpr int rate = 48000;
-    constexpr size_t hold = rate * 8 / 10, window = rate / 50, settled = rate * 4 / 10, unitySettled = rate / 2;
+    // each, at 44.1, 48 and 96 kHz. Measured in 20 ms windows every 10 ms, the output's pitch never
+    // leaves the span between the old and the new pitch (a semitone of slack for windows holding
+    // both), is within 0.1 semitone of the new pitch from 400 ms after the jump, back at 0 as well
+    // (where the stretcher would turn its phases onto its input a few hundred ms later), and above
+    // 8 kHz the change adds at most -60 dBFS to the peak of the tone held steady at the old or the
+    // new pitch.
     const float jumps[] = { -12.0f, -5.0f, 2.0f, 7.0f, 12.0f, 24.0f };
-
     std::vector<float> pitches { 0.0f };
     for (const auto pitch : jumps)
         pitches.insert (pitches.end(), { pitch, 0.0f });
 
-    ShifterRun run (rate, 1);
-    const auto firstHold = run.engine.latency + hold;
-    std::vector<std::vector<float>> audio { sine (220.0, rate, firstHold + hold * (pitches.size() - 1)) };
-    const auto changeAt = [&] (size_t segment) { return segment == 0 ? 0 : firstHold + hold * (segment - 1); };
-    run.process (audio, 256, [&] (size_t position) {
-        return pitches[position < firstHold ? 0 : std::min ((position - firstHold) / hold + 1, pitches.size() - 1)];
-    });
-
-    const auto high = above8kHz (audio[0], rate);
-    const auto steadyPeak = [&] (size_t segment) {
-        const auto end = segment + 1 < pitches.size() ? changeAt (segment + 1) : audio[0].size();
-        return peakIn (high, changeAt (segment) + (segment == 0 ? run.engine.latency : 0) + settled, end);
-    };
-
-    for (size_t segment = 1; segment < pitches.size(); ++segment)
+    for (const int rate : { 44100, 48000, 96000 })
     {
-        const auto from = pitches[segment - 1], to = pitches[segment];
-        const auto change = changeAt (segment);
-        SCOPED_TRACE (std::to_string (from) + " to " + std::to_string (to));
+        SCOPED_TRACE (std::to_string (rate) + " Hz");
+        const size_t hold = static_cast<size_t> (rate) * 8 / 10, window = static_cast<size_t> (rate) / 50,
+                     settled = static_cast<size_t> (rate) * 4 / 10;
 
-        for (size_t start = change; start + 2 * window <= change + hold; start += window / 2)
+        ShifterRun run (rate, 1);
+        const auto firstHold = run.engine.latency + hold;
+        std::vector<std::vector<float>> audio { sine (220.0, rate, firstHold + hold * (pitches.size() - 1)) };
+        const auto changeAt = [&] (size_t segment) { return segment == 0 ? 0 : firstHold + hold * (segment - 1); };
+        run.process (audio, 256, [&] (size_t position) {
+            return pitches[position < firstHold ? 0 : std::min ((position - firstHold) / hold + 1, pitches.size() - 1)];
+        });
+
+        const auto high = above8kHz (audio[0], rate);
+        const auto steadyPeak = [&] (size_t segment) {
+            const auto end = segment + 1 < pitches.size() ? changeAt (segment + 1) : audio[0].size();
+            return peakIn (high, changeAt (segment) + (segment == 0 ? run.engine.latency : 0) + settled, end);
+        };
+
+        for (size_t segment = 1; segment < pitches.size(); ++segment)
         {
-            const auto pitch = semitonesIn (audio[0], start, window, 220.0, rate, std::min (from, to), std::max (from, to));
-            const auto late = 1000.0 * static_cast<double> (start - change) / rate;
-            ASSERT_GE (pitch, std::min (from, to) - 1.0) << late << " ms after the jump";
-            ASSERT_LE (pitch, std::max (from, to) + 1.0) << late << " ms after the jump";
-            if (start >= change + (to == 0.0f ? unitySettled : settled))
-            {
-                ASSERT_NEAR (pitch, to, 0.1) << late << " ms after the jump";
-            }
-        }
+            const auto from = pitches[segment - 1], to = pitches[segment];
+            const auto change = changeAt (segment);
+            SCOPED_TRACE (std::to_string (from) + " to " + std::to_string (to));
 
-        const auto steady = std::max (steadyPeak (segment - 1), steadyPeak (segment));
-        EXPECT_LE (peakIn (high, change, change + settled), steady + 0.001) << "above 8 kHz, steady " << steady;
+            for (size_t start = change; start + 2 * window <= change + hold; start += window / 2)
+            {
+                const auto pitch = semitonesIn (audio[0], start, window, 220.0, rate, std::min (from, to), std::max (from, to));
+                const auto late = 1000.0 * static_cast<double> (start - change) / rate;
+                ASSERT_GE (pitch, std::min (from, to) - 1.0) << late << " ms after the jump";
+                ASSERT_LE (pitch, std::max (from, to) + 1.0) << late << " ms after the jump";
+                if (start >= change + settled)
+                {
+                    ASSERT_NEAR (pitch, to, 0.1) << late << " ms after the jump";
+                }
+            }
+
+            const auto steady = std::max (steadyPeak (segment - 1), steadyPeak (segment));
+            EXPECT_LE (peakIn (high, change, change + settled), steady + 0.001) << "above 8 kHz, steady " << steady;
+        }
     }
 }
 
