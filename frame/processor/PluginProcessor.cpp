@@ -1,5 +1,6 @@
 #include "frame/processor/PluginProcessor.h"
 #include "frame/dsp/FiniteSamples.h"
+#include "frame/dsp/SampleRate.h"
 #include "frame/processor/StateBlock.h"
 
 namespace mg
@@ -34,6 +35,7 @@ juce::AudioProcessor::BusesProperties PluginProcessor::stereoBuses()
 void PluginProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
     preparedBlockSize = juce::jmax (1, samplesPerBlock);
+    preparedRate = usableSampleRate (sampleRate);
 
     // The parameters reach the processing state before it is prepared, so that every smoothed value
     // the preparation sets up starts at its parameter (on the first preparation as on every later

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/dsp/RelaxedAtomic.h"
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <cmath>
 #include <limits>
@@ -104,10 +105,15 @@ protected:
     /** The current plain value of a parameter (an atomic load). */
     float parameterValue (const juce::String& parameterID) const;
 
+    /** The rate the processing was last prepared for (mg::usableSampleRate of the host's; 44.1 kHz
+        before the first preparation). Any thread, like tailSeconds(). */
+    double preparedSampleRate() const noexcept { return preparedRate.load(); }
+
 private:
     const juce::String name;
     juce::StringArray parameterIDs;
     int preparedBlockSize = 0;
+    RelaxedAtomic<double> preparedRate { 44100.0 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginProcessor)
 };

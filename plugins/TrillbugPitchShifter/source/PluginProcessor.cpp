@@ -1,7 +1,6 @@
 #include "source/PluginProcessor.h"
 #include "dsp/ShifterControls.h"
 #include "frame/dsp/FiniteSamples.h"
-#include "frame/dsp/SampleRate.h"
 #include "frame/processor/Parameters.h"
 #include "source/Parameters.h"
 #include "source/PluginEditor.h"
@@ -54,7 +53,6 @@ void TrillbugPitchShifterAudioProcessor::prepareProcessing (double sampleRate, i
                                                           &diagnostics);
     const auto latency = static_cast<int> (shifter->latency);
     setLatencySamples (latency);
-    preparedRate = mg::usableSampleRate (sampleRate);
 
     driveFilterMix.prepare ({ sampleRate, static_cast<juce::uint32> (maximumBlockSize), static_cast<juce::uint32> (outputs) }, latency);
     wet.setSize (juce::jmax (1, inputs, outputs), maximumBlockSize);
@@ -132,7 +130,7 @@ double TrillbugPitchShifterAudioProcessor::tailSeconds() const
     // the input over a while longer: measured at two octaves down, up to 0.12 s at 44.1 kHz and
     // above and up to 5300 samples at the lowest rates (0.66 s at 8 kHz). A fifth of a second, or
     // 8192 samples where that is longer, covers both.
-    const auto rate = preparedRate.load();
+    const auto rate = preparedSampleRate();
     const auto stretcherTailSeconds = juce::jmax (0.2, 8192.0 / rate);
     return getLatencySamples() / rate + stretcherTailSeconds;
 }

@@ -3,7 +3,6 @@
 #include "dsp/DriveFilterMixStage.h"
 #include "dsp/RubberBandR3PitchShifter.h"
 #include "dsp/ShifterDiagnostics.h"
-#include "frame/dsp/RelaxedAtomic.h"
 #include "frame/processor/PluginProcessor.h"
 #include "source/DiagnosticsPrinter.h"
 
@@ -43,7 +42,6 @@ private:
     DriveFilterMixStage driveFilterMix;
     std::unique_ptr<RubberBandR3PitchShifter> shifter; // made in every prepareToPlay
     juce::AudioBuffer<float> wet;
-    mg::RelaxedAtomic<double> preparedRate { 44100.0 };  // read by tailSeconds() on any thread
     const std::atomic<float>& pitch;
     const std::atomic<float>& formant;
     const std::atomic<float>& formantLink;

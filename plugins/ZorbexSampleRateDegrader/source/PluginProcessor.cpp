@@ -21,7 +21,6 @@ mg::PluginProcessor::ParameterLayout MGPluginAudioProcessor::createParameterLayo
 void MGPluginAudioProcessor::prepareProcessing (double sampleRate, int maximumBlockSize)
 {
     const auto rate = mg::usableSampleRate (sampleRate);
-    preparedRate = rate;
     degradePercent.prepare (rate, rampSeconds);
     ratios.assign ((size_t) maximumBlockSize, 1.0);
     degrader.prepare (maximumBlockSize, static_cast<int> (std::floor (rampSeconds * rate)));
@@ -56,7 +55,7 @@ double MGPluginAudioProcessor::tailSeconds() const
     // 1 / ratio input samples.
     constexpr double keptSamplesBehind = 8.0;
     const auto ratio = juce::jmax (0.01, parameterValue (degradeID) / 100.0);
-    return keptSamplesBehind / ratio / preparedRate.load() + shortTailSeconds;
+    return keptSamplesBehind / ratio / preparedSampleRate() + shortTailSeconds;
 }
 
 juce::AudioProcessorEditor* MGPluginAudioProcessor::createEditor()

@@ -30,7 +30,6 @@ private:
     mg::SmoothedTarget degradePercent { 100.0f };
     std::vector<double> ratios;  // one per sample frame of a block while the ratio glides
     RateDegrader degrader;
-    mg::RelaxedAtomic<double> preparedRate { 44100.0 };  // read by tailSeconds() on any thread
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MGPluginAudioProcessor)
 };
